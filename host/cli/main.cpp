@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+  std::puts("brivane-host: not yet");
+  return 0;
+}

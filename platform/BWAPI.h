@@ -1,0 +1,16 @@
+#pragma once
+// The host library: values, type tables and the game interface.
+#include "BWAPI/AIModule.h"
+#include "BWAPI/Bullet.h"
+#include "BWAPI/Color.h"
+#include "BWAPI/Force.h"
+#include "BWAPI/Game.h"
+#include "BWAPI/HandleSet.h"
+#include "BWAPI/Player.h"
+#include "BWAPI/Position.h"
+#include "BWAPI/SmallTypes.h"
+#include "BWAPI/TechType.h"
+#include "BWAPI/Unit.h"
+#include "BWAPI/UnitType.h"
+#include "BWAPI/UpgradeType.h"
+#include "BWAPI/WeaponType.h"

@@ -1,0 +1,51 @@
+#pragma once
+// The terrain kit: reads the map from the game, analyses it into regions, chokepoints and base
+// locations, and answers queries about them.
+//
+// readMap() runs on the game thread and copies what the analysis needs out of BWAPI::Broodwar.
+// analyze() may run on another thread and touches nothing of the host. The queries may be used
+// once analyze() has returned (the caller publishes that to other threads itself).
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "BWAPI/Player.h"
+#include "BWAPI/Position.h"
+#include "BWTA/BaseLocation.h"
+#include "BWTA/Chokepoint.h"
+#include "BWTA/Polygon.h"
+#include "BWTA/Region.h"
+#include "BWTA/Terrain.h"
+
+namespace BWTA {
+
+void readMap();
+void analyze();
+
+// Replaces the current analysis (a test's hand-built terrain, for instance). Start locations are
+// matched to players by their start tile.
+void setTerrain(std::unique_ptr<Terrain> terrain);
+// The current analysis, or null before the first analyze().
+const Terrain* getTerrain();
+
+const RegionSet& getRegions();
+const ChokepointSet& getChokepoints();
+const BaseLocationSet& getBaseLocations();
+const BaseLocationSet& getStartLocations();
+// The base location at the player's start tile, or null.
+BaseLocation* getStartLocation(BWAPI::Player* player);
+// The region at a build tile, or null when the tile is off the map or in no region.
+Region* getRegion(int tileX, int tileY);
+Region* getRegion(BWAPI::TilePosition tile);
+Region* getRegion(BWAPI::Position position);
+
+// Ground distance in pixels between two build tiles, or -1 when no ground path joins them.
+double getGroundDistance(BWAPI::TilePosition start, BWAPI::TilePosition end);
+// The shortest ground path of build tiles from start to end (both included), empty when none.
+// Every step goes to one of the eight neighbours and never cuts a blocked corner.
+std::vector<BWAPI::TilePosition> getShortestPath(BWAPI::TilePosition start, BWAPI::TilePosition end);
+// The same to the nearest of several goals.
+std::vector<BWAPI::TilePosition> getShortestPath(BWAPI::TilePosition start,
+                                                 const std::set<BWAPI::TilePosition>& targets);
+
+}  // namespace BWTA

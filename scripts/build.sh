@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Configures and builds into out/<name> (default out/release). Extra arguments go to CMake.
+#   scripts/build.sh                 the normal build
+#   scripts/build.sh asan -DBRIVANE_SANITIZE=address,undefined
+set -euo pipefail
+cd "$(dirname "$0")/.."
+name=${1:-release}
+shift || true
+jobs=$(nproc)
+cmake -S . -B "out/$name" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake --build "out/$name" -j "$jobs"
