@@ -109,7 +109,7 @@ constexpr std::array kWeaponTypeRows = std::to_array<WeaponTypeData>({
      false, false, false, false, 0},
     {130, "None", -1, 228, 0, 0, 0, 0, -1, 5, 0, 0, 0, 0, 0, 0, false, false, false, false, false, false, false,
      false, false, 209},
-    {131, "Unknown", -1, 229, 0, 0, 0, 0, -1, 5, 0, 0, 0, 0, 0, 0, false, false, false, false, false, false,
+    {131, "Unknown", -1, 228, 0, 0, 0, 0, -1, 5, 0, 0, 0, 0, 0, 0, false, false, false, false, false, false,
      false, false, false, 210},
 });
 
