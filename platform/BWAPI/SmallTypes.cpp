@@ -62,7 +62,8 @@ UnitType Race::getSupplyProvider() const {
 }
 
 const std::string& UnitSizeType::getName() const {
-  static const std::array<std::string, 6> names = {"Independent", "Small", "Medium", "Large", "None", "Unknown"};
+  static const std::array<std::string, 6> names = {"Independent", "Small", "Medium",
+                                                   "Large",       "None",  "Unknown"};
   return nameAt(names, id_);
 }
 
@@ -77,7 +78,13 @@ int DamageType::percentAgainst(UnitSizeType size) const {
   // resources, spells) take only normal and armour-ignoring damage; independent damage (the spells)
   // scales nothing, the spell's own rule does the work.
   static constexpr int kPercent[6][4] = {
-      {0, 0, 0, 0}, {0, 50, 75, 100}, {0, 100, 50, 25}, {100, 100, 100, 100}, {100, 100, 100, 100}, {0, 0, 0, 0}};
+      {0, 0, 0, 0},          // independent
+      {0, 50, 75, 100},      // explosive
+      {0, 100, 50, 25},      // concussive
+      {100, 100, 100, 100},  // normal
+      {100, 100, 100, 100},  // ignore armour
+      {0, 0, 0, 0},          // none
+  };
   if (id_ < 0 || id_ > 5 || size.getID() < 0 || size.getID() > 3) return 0;
   return kPercent[id_][size.getID()];
 }

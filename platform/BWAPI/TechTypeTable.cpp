@@ -62,7 +62,9 @@ UnitType TechType::whatResearches() const {
 UnitType TechType::requiredUnit() const {
   return data().requiredUnit < 0 ? UnitTypes::None : UnitType(data().requiredUnit);
 }
-WeaponType TechType::getWeapon() const { return data().weapon < 0 ? WeaponTypes::None : WeaponType(data().weapon); }
+WeaponType TechType::getWeapon() const {
+  return data().weapon < 0 ? WeaponTypes::None : WeaponType(data().weapon);
+}
 std::vector<UnitType> TechType::whatUses() const {
   std::vector<UnitType> result;
   for (int id : data().whatUses)

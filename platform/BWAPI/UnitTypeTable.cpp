@@ -160,21 +160,15 @@ constexpr std::array kUnitTypeRows = std::to_array<UnitTypeData>({
     {132, "Zerg Lair", 0, 150, 100, 1500, 0, 2, 1800, 0, 0, 1, 3, 0.0, 0, 0, 320, 0, 4, 3, 49, 32, 49, 32,
      kNotTransportable, 0, 131, 1, {131, 142, -1}, -1, -1, 0, -1, 0, -1, kBuilding | kResourceDepot |
      kOrganic | kRegeneratesHP | kProducesLarva | kCreatesCreep | kCanProduce},
-    {133, "Zerg Hive", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kNotTransportable, 0,
-     -1, 0, {-1, -1, -1}, -1, -1, 0, -1, 0, -1, kBuilding},
     {135, "Zerg Hydralisk Den", 0, 100, 50, 600, 0, 0, 850, 0, 0, 1, 3, 0.0, 0, 0, 256, 0, 3, 2, 40, 32, 40,
      24, kNotTransportable, 0, 41, 1, {41, 142, -1}, -1, -1, 0, -1, 0, -1, kBuilding | kOrganic |
      kRequiresCreep | kRegeneratesHP},
-    {136, "Zerg Defiler Mound", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kNotTransportable, 0,
-     -1, 0, {-1, -1, -1}, -1, -1, 0, -1, 0, -1, kBuilding},
     {138, "Zerg Queens Nest", 0, 150, 100, 900, 0, 0, 850, 0, 0, 1, 3, 0.0, 0, 0, 256, 0, 3, 2, 38, 28, 32,
      28, kNotTransportable, 0, 41, 1, {41, 132, -1}, -1, -1, 0, -1, 0, -1, kBuilding | kOrganic |
      kRequiresCreep | kRegeneratesHP},
     {139, "Zerg Evolution Chamber", 0, 75, 0, 600, 0, 0, 750, 0, 0, 1, 3, 0.0, 0, 0, 256, 0, 3, 2, 44, 32, 32,
      20, kNotTransportable, 0, 41, 1, {41, 131, -1}, -1, -1, 0, -1, 0, -1, kBuilding | kOrganic |
      kRequiresCreep | kRegeneratesHP},
-    {140, "Zerg Ultralisk Cavern", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kNotTransportable, 0,
-     -1, 0, {-1, -1, -1}, -1, -1, 0, -1, 0, -1, kBuilding},
     {141, "Zerg Spire", 0, 200, 150, 1800, 0, 0, 600, 0, 0, 1, 3, 0.0, 0, 0, 256, 0, 2, 2, 28, 32, 28, 24,
      kNotTransportable, 0, 41, 1, {41, 132, -1}, -1, -1, 0, -1, 0, -1, kBuilding | kOrganic | kRequiresCreep |
      kRegeneratesHP},
@@ -257,30 +251,24 @@ constexpr std::array kUnitTypeRows = std::to_array<UnitTypeData>({
     {166, "Protoss Forge", 2, 150, 0, 600, 0, 0, 550, 550, 0, 1, 3, 0.0, 0, 0, 320, 0, 3, 2, 36, 24, 36, 20,
      kNotTransportable, 0, 64, 1, {64, 154, -1}, -1, -1, 0, -1, 0, -1, kBuilding | kMechanical |
      kRequiresPsi},
-    {169, "Protoss Fleet Beacon", 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kNotTransportable, 0,
-     -1, 0, {-1, -1, -1}, -1, -1, 0, -1, 0, -1, kBuilding},
-    {170, "Protoss Arbiter Tribunal", 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kNotTransportable, 0,
-     -1, 0, {-1, -1, -1}, -1, -1, 0, -1, 0, -1, kBuilding},
-    {171, "Protoss Robotics Support Bay", 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kNotTransportable, 0,
-     -1, 0, {-1, -1, -1}, -1, -1, 0, -1, 0, -1, kBuilding},
     {172, "Protoss Shield Battery", 2, 100, 0, 450, 0, 0, 200, 200, 200, 1, 3, 0.0, 0, 0, 320, 0, 3, 2, 32,
      16, 32, 16, kNotTransportable, 0, 64, 1, {64, 160, -1}, -1, -1, 0, -1, 0, -1, kBuilding | kMechanical |
      kSpellcaster | kRequiresPsi},
     // Buildings that other rows name as a requirement (Hive, Defiler Mound, Robotics Support Bay ...) but
     // whose numbers the data does not give: they are here by name only, so that those references resolve.
     // Nothing builds them (whatBuilds is None), so no player can make one.
-    {133, "Zerg Hive", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kNotTransportable, 0,
-     -1, 0, {-1, -1, -1}, -1, -1, 0, -1, 0, -1, kBuilding},
-    {136, "Zerg Defiler Mound", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kNotTransportable, 0,
-     -1, 0, {-1, -1, -1}, -1, -1, 0, -1, 0, -1, kBuilding},
-    {140, "Zerg Ultralisk Cavern", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kNotTransportable, 0,
-     -1, 0, {-1, -1, -1}, -1, -1, 0, -1, 0, -1, kBuilding},
-    {169, "Protoss Fleet Beacon", 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kNotTransportable, 0,
-     -1, 0, {-1, -1, -1}, -1, -1, 0, -1, 0, -1, kBuilding},
-    {170, "Protoss Arbiter Tribunal", 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kNotTransportable, 0,
-     -1, 0, {-1, -1, -1}, -1, -1, 0, -1, 0, -1, kBuilding},
-    {171, "Protoss Robotics Support Bay", 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kNotTransportable, 0,
-     -1, 0, {-1, -1, -1}, -1, -1, 0, -1, 0, -1, kBuilding},
+    {133, "Zerg Hive", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+     kNotTransportable, 0, -1, 0, {-1, -1, -1}, -1, -1, 0, -1, 0, -1, kBuilding},
+    {136, "Zerg Defiler Mound", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+     kNotTransportable, 0, -1, 0, {-1, -1, -1}, -1, -1, 0, -1, 0, -1, kBuilding},
+    {140, "Zerg Ultralisk Cavern", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+     kNotTransportable, 0, -1, 0, {-1, -1, -1}, -1, -1, 0, -1, 0, -1, kBuilding},
+    {169, "Protoss Fleet Beacon", 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+     kNotTransportable, 0, -1, 0, {-1, -1, -1}, -1, -1, 0, -1, 0, -1, kBuilding},
+    {170, "Protoss Arbiter Tribunal", 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+     kNotTransportable, 0, -1, 0, {-1, -1, -1}, -1, -1, 0, -1, 0, -1, kBuilding},
+    {171, "Protoss Robotics Support Bay", 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+     kNotTransportable, 0, -1, 0, {-1, -1, -1}, -1, -1, 0, -1, 0, -1, kBuilding},
     // Neutral resources; their 100000 hit points are moot, they are invincible.
     {176, "Resource Mineral Field", 7, 1, 1, 1, 0, 0, 100000, 0, 0, 0, 0, 0.0, 0, 0, 288, 0, 2, 1, 32, 16, 31,
      15, kNotTransportable, 0, -1, 0, {-1, -1, -1}, -1, -1, 0, -1, 0, -1, kBuilding | kResourceContainer |

@@ -122,7 +122,9 @@ Race UpgradeType::getRace() const { return Race(data().race); }
 int UpgradeType::mineralPrice(int level) const {
   return data().mineralPriceBase + (level - 1) * data().mineralPriceFactor;
 }
-int UpgradeType::gasPrice(int level) const { return data().gasPriceBase + (level - 1) * data().gasPriceFactor; }
+int UpgradeType::gasPrice(int level) const {
+  return data().gasPriceBase + (level - 1) * data().gasPriceFactor;
+}
 int UpgradeType::upgradeTime(int level) const {
   return data().upgradeTimeBase + (level - 1) * data().upgradeTimeFactor;
 }

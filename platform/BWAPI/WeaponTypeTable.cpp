@@ -107,8 +107,8 @@ constexpr std::array kWeaponTypeRows = std::to_array<WeaponTypeData>({
      false, false, false, false, false, false, 203},
     {111, "Warp Blades", -1, 61, 40, 3, 30, 1, 13, 3, 1, 0, 15, 0, 0, 0, false, true, false, false, false,
      false, false, false, false, 0},
-    {130, "None", -1, 228, 0, 0, 0, 0, -1, 5, 0, 0, 0, 0, 0, 0, false, false, false, false, false, false, false,
-     false, false, 209},
+    {130, "None", -1, 228, 0, 0, 0, 0, -1, 5, 0, 0, 0, 0, 0, 0, false, false, false, false, false, false,
+     false, false, false, 209},
     {131, "Unknown", -1, 228, 0, 0, 0, 0, -1, 5, 0, 0, 0, 0, 0, 0, false, false, false, false, false, false,
      false, false, false, 210},
 });

@@ -1,10 +1,12 @@
 // The tech, upgrade, weapon, bullet and small type tables against the game data (game-data.md, 2 to 5)
 // and against each other.
 #include <BWAPI.h>
+#include <BWAPI/TableIndex.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 using namespace BWAPI;
@@ -213,6 +215,15 @@ TEST(TypeTables, RowsRoundTripAndUnknownIdsGiveUnknown) {
   expectRoundTrip(UpgradeType::allUpgradeTypes(), UpgradeTypes::Unknown, {-1, 18, 63, 1000});
   expectRoundTrip(WeaponType::allWeaponTypes(), WeaponTypes::Unknown, {-1, 1, 132, 1000});
   expectRoundTrip(BulletType::allBulletTypes(), BulletTypes::Unknown, {-1, 1, 211, 1000});
+}
+
+TEST(TypeTables, AnIndexRefusesTwoRowsWithOneId) {
+  struct Row {
+    int id;
+    const char* name;
+  };
+  constexpr Row rows[] = {{0, "A"}, {1, "Unknown"}, {0, "B"}};
+  EXPECT_THROW((detail::TableIndex<Row>(rows, 1)), std::logic_error);
 }
 
 TEST(TypeTables, ReferencesBetweenTablesPointAtRowsAndAgree) {
