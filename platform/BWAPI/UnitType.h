@@ -29,7 +29,7 @@ enum UnitTypeFlag : std::uint32_t {
   kFlyer = 1u << 10,
   kFlyingBuilding = 1u << 11,  // a building that can lift off
   kDetector = 1u << 12,
-  kSpellcaster = 1u << 13,
+  kSpellcaster = 1u << 13,  // has energy, which regenerates
   kBurrowable = 1u << 14,
   kCloakable = 1u << 15,
   kPermanentCloak = 1u << 16,
@@ -43,7 +43,7 @@ enum UnitTypeFlag : std::uint32_t {
   kCanAttack = 1u << 24,
   kCanMove = 1u << 25,
   kCanProduce = 1u << 26,
-  kNeutral = 1u << 27,
+  kNeutral = 1u << 27,  // belongs to no race: resources, critters
   kCritter = 1u << 28,
   kCreatesCreep = 1u << 29,
 };

@@ -11,7 +11,8 @@ namespace BWAPI {
 
 class UnitType;
 
-// What an upgrade changes, for the rules that apply it. Amounts are per level.
+// What an upgrade changes, for the rules that apply it. The amount of a levelled upgrade counts once per
+// level; the amount of the others is the new value or the bonus, as said beside each kind.
 enum class UpgradeEffect {
   None,
   Armor,           // +amount armour; of every unit whose armorUpgrade() it is, or of its one unit
