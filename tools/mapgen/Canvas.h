@@ -24,6 +24,7 @@ constexpr Terrain kLow{0, true, true, false};
 constexpr Terrain kHigh{2, true, true, false};
 constexpr Terrain kCliff{2, false, false, false};  // the wall of high ground, or a ridge between low areas
 constexpr Terrain kRamp{0, true, false, true};     // a slope through a cliff, reported as its low end
+constexpr Terrain kRidge{1, false, false, false};  // a rock ridge on low ground, ragged like doodads
 
 struct Tile {
   Terrain terrain = kLow;

@@ -45,6 +45,9 @@ std::vector<BaseSpec> drawDuel(Canvas& c, Rng& rng) {
   std::vector<BaseSpec> bases = drawCorner(c, rng);
   drawPlateau(c, {42, 57, 12, 7}, {{42, 57, 12, 2}, {42, 57, 2, 7}, {52, 57, 2, 7}},
               {{48 + rng.between(0, 2), 57, 2, 2}, {42, 60 + rng.between(0, 2), 2, 2}});
+  // Ridges that split the open ground into lanes past the plateau.
+  c.paint({62, 34 + rng.between(0, 3), 2, 16}, kRidge);
+  c.paint({44 + rng.between(-2, 2), 30, 10, 2}, kRidge);
   bases.push_back({{78, 10 + rng.between(0, 2)}, kEast, kNorth, rng.between(8, 9), false});
   bases.push_back({{8, 74 + rng.between(0, 2)}, kWest, kSouth, rng.between(8, 9), false});
   return bases;
@@ -55,6 +58,9 @@ std::vector<BaseSpec> drawDuel(Canvas& c, Rng& rng) {
 std::vector<BaseSpec> drawCrossroads(Canvas& c, Rng& rng) {
   std::vector<BaseSpec> bases = drawCorner(c, rng);
   drawPlateau(c, {54, 54, 10, 10}, {{54, 54, 10, 2}, {54, 54, 2, 10}}, {{58 + rng.between(0, 2), 54, 2, 2}});
+  // Ridges that make each natural's way out a road between the third base and the centre.
+  c.paint({40, 24 + rng.between(0, 3), 12, 2}, kRidge);
+  c.paint({44 + rng.between(0, 2), 40, 2, 10}, kRidge);
   bases.push_back({{46 + rng.between(-1, 1), 9}, kNorth, kEast, rng.between(8, 9), false});
   return bases;
 }
