@@ -91,9 +91,10 @@ std::vector<Base> placeBases(Canvas& canvas, const std::vector<BaseSpec>& specs)
   for (const BaseSpec& spec : specs) {
     for (int player = 0; player < canvas.players(); ++player) {
       const BWAPI::TilePosition depot = canvas.depotFor(player, spec.depot);
-      Base base{depot,
-                layResources(depot, canvas.dirFor(player, spec.minerals), canvas.dirFor(player, spec.geyser), spec.fields),
-                spec.start};
+      Base base{
+          depot,
+          layResources(depot, canvas.dirFor(player, spec.minerals), canvas.dirFor(player, spec.geyser), spec.fields),
+          spec.start};
       settle(canvas, base);
       bases.push_back(std::move(base));
     }

@@ -20,7 +20,8 @@ Rect Canvas::sector() const {
 // A quarter turn clockwise maps the tile centre (cx, cy) to (N - cy, cx); a half turn to
 // (W - cx, H - cy). Player k gets k quarter turns, or the half turn for k = 1 of two.
 BWAPI::TilePosition Canvas::tileFor(int player, BWAPI::TilePosition t) const {
-  if (symmetry_ == Symmetry::HalfTurn) return player == 0 ? t : BWAPI::TilePosition{width_ - 1 - t.x, height_ - 1 - t.y};
+  if (symmetry_ == Symmetry::HalfTurn)
+    return player == 0 ? t : BWAPI::TilePosition{width_ - 1 - t.x, height_ - 1 - t.y};
   for (int k = 0; k < player; ++k) t = {width_ - 1 - t.y, t.x};
   return t;
 }

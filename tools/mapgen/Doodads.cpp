@@ -64,7 +64,8 @@ void scatterDoodads(Canvas& canvas, Rng& rng, int attempts) {
       terrain = {static_cast<std::uint8_t>(terrain.height | 1), !rock, false, false};
     }
     if (rock && !allConnected(canvas)) {
-      for (auto it = before.rbegin(); it != before.rend(); ++it) canvas.at(it->first.x, it->first.y).terrain = it->second;
+      for (auto it = before.rbegin(); it != before.rend(); ++it)
+        canvas.at(it->first.x, it->first.y).terrain = it->second;
     }
   }
 }

@@ -27,8 +27,10 @@ std::vector<unsigned char> walkGrid(const Canvas& c, Rng& rng) {
         const Terrain& n = c.at(x + d.x, y + d.y).terrain;
         if (!n.walkable || n.ramp || n.height / 2 != t.height / 2 || !rng.oneIn(4)) continue;
         for (int i = 0; i < 4; ++i) {
-          if (d.y != 0) set(x * 4 + i, y * 4 + (d.y < 0 ? 0 : 3));
-          else set(x * 4 + (d.x < 0 ? 0 : 3), y * 4 + i);
+          if (d.y != 0)
+            set(x * 4 + i, y * 4 + (d.y < 0 ? 0 : 3));
+          else
+            set(x * 4 + (d.x < 0 ? 0 : 3), y * 4 + i);
         }
       }
     }
@@ -52,7 +54,8 @@ host::MapData render(const Layout& layout, const Canvas& c, const std::vector<Ba
   for (const Base& base : bases) {
     if (base.start) map.startLocations.push_back(base.depot);
   }
-  for (const Base& base : bases) map.neutralUnits.insert(map.neutralUnits.end(), base.resources.begin(), base.resources.end());
+  for (const Base& base : bases)
+    map.neutralUnits.insert(map.neutralUnits.end(), base.resources.begin(), base.resources.end());
   return map;
 }
 
