@@ -86,15 +86,15 @@ std::vector<host::NeutralUnit> layResources(BWAPI::TilePosition depot, Dir miner
   return resources;
 }
 
-std::vector<Base> placeBases(Canvas& canvas, const std::vector<BaseSpec>& specs) {
+std::vector<Base> placeBases(Canvas& canvas, const std::vector<BasePlan>& plans) {
   std::vector<Base> bases;
-  for (const BaseSpec& spec : specs) {
+  for (const BasePlan& plan : plans) {
     for (int player = 0; player < canvas.players(); ++player) {
-      const BWAPI::TilePosition depot = canvas.depotFor(player, spec.depot);
+      const BWAPI::TilePosition depot = canvas.depotFor(player, plan.depot);
       Base base{
           depot,
-          layResources(depot, canvas.dirFor(player, spec.minerals), canvas.dirFor(player, spec.geyser), spec.fields),
-          spec.start};
+          layResources(depot, canvas.dirFor(player, plan.minerals), canvas.dirFor(player, plan.geyser), plan.fields),
+          plan.start};
       settle(canvas, base);
       bases.push_back(std::move(base));
     }

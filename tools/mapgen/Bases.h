@@ -8,7 +8,7 @@ namespace mapgen {
 
 // A base in player 0's frame: the depot's top-left tile, the side its mineral line lies on, the
 // side of its geyser (at right angles to the minerals), and the number of mineral fields.
-struct BaseSpec {
+struct BasePlan {
   BWAPI::TilePosition depot;
   Dir minerals;
   Dir geyser;
@@ -28,8 +28,8 @@ struct Base {
 // centre; the geyser (5000) on side `geyser`, moved along away from the minerals.
 std::vector<host::NeutralUnit> layResources(BWAPI::TilePosition depot, Dir minerals, Dir geyser, int fields);
 
-// Places every player's copy of each spec on the canvas: checks that the depot and resources sit on
+// Places every player's copy of each plan on the canvas: checks that the depot and resources sit on
 // flat, buildable ground of one level (a layout bug throws std::logic_error) and locks the base.
-std::vector<Base> placeBases(Canvas& canvas, const std::vector<BaseSpec>& specs);
+std::vector<Base> placeBases(Canvas& canvas, const std::vector<BasePlan>& plans);
 
 }  // namespace mapgen

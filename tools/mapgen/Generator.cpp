@@ -64,8 +64,8 @@ host::MapData render(const Layout& layout, const Canvas& c, const std::vector<Ba
 host::MapData generate(const Layout& layout, std::uint64_t seed, int doodads) {
   Canvas canvas(layout.width, layout.height, layout.symmetry);
   Rng rng(seed);
-  const std::vector<BaseSpec> specs = layout.draw(canvas, rng);
-  const std::vector<Base> bases = placeBases(canvas, specs);
+  const std::vector<BasePlan> plans = layout.draw(canvas, rng);
+  const std::vector<Base> bases = placeBases(canvas, plans);
   if (!allConnected(canvas)) throw std::logic_error("layout " + layout.name + " leaves ground cut off");
   scatterDoodads(canvas, rng, doodads < 0 ? layout.doodads : doodads);
   return render(layout, canvas, bases, rng);

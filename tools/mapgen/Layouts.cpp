@@ -8,7 +8,7 @@ namespace {
 
 // Player 0's corner: main plateau (0,0)-(mainRight,25), cliffs along its east and south, a ramp
 // through the south cliff, and a natural (0,28)-(33,53) walled off but for a chokepoint eastwards.
-std::vector<BaseSpec> drawCorner(Canvas& c, Rng& rng) {
+std::vector<BasePlan> drawCorner(Canvas& c, Rng& rng) {
   const int mainRight = 27 + rng.between(-1, 1);
   c.paint({0, 0, mainRight + 1, 26}, kHigh);
   c.paint({mainRight + 1, 0, 2, 26}, kCliff);
@@ -24,8 +24,8 @@ std::vector<BaseSpec> drawCorner(Canvas& c, Rng& rng) {
   c.paint({34, chokeY, 2, 5}, kLow);
   c.lock({30, chokeY - 3, 10, 11});
 
-  const BaseSpec main{{12 + rng.between(-1, 1), 11}, kNorth, kWest, rng.between(8, 9), true};
-  const BaseSpec natural{{9, 38 + rng.between(0, 2)}, kWest, kSouth, rng.between(8, 9), false};
+  const BasePlan main{{12 + rng.between(-1, 1), 11}, kNorth, kWest, rng.between(8, 9), true};
+  const BasePlan natural{{9, 38 + rng.between(0, 2)}, kWest, kSouth, rng.between(8, 9), false};
   return {main, natural};
 }
 
@@ -41,8 +41,8 @@ void drawPlateau(Canvas& c, Rect area, const std::vector<Rect>& ring, const std:
 
 // Two players on 96 x 128, mains in opposite corners; a third base along the top edge, a fourth
 // along the west edge, and a small high-ground plateau in the middle.
-std::vector<BaseSpec> drawDuel(Canvas& c, Rng& rng) {
-  std::vector<BaseSpec> bases = drawCorner(c, rng);
+std::vector<BasePlan> drawDuel(Canvas& c, Rng& rng) {
+  std::vector<BasePlan> bases = drawCorner(c, rng);
   drawPlateau(c, {42, 57, 12, 7}, {{42, 57, 12, 2}, {42, 57, 2, 7}, {52, 57, 2, 7}},
               {{48 + rng.between(0, 2), 57, 2, 2}, {42, 60 + rng.between(0, 2), 2, 2}});
   // Ridges that split the open ground into lanes past the plateau.
@@ -55,8 +55,8 @@ std::vector<BaseSpec> drawDuel(Canvas& c, Rng& rng) {
 
 // Four players on 128 x 128, one per corner; a third base along the edge beside each main, and a
 // high-ground plateau in the centre with a ramp on each side.
-std::vector<BaseSpec> drawCrossroads(Canvas& c, Rng& rng) {
-  std::vector<BaseSpec> bases = drawCorner(c, rng);
+std::vector<BasePlan> drawCrossroads(Canvas& c, Rng& rng) {
+  std::vector<BasePlan> bases = drawCorner(c, rng);
   drawPlateau(c, {54, 54, 10, 10}, {{54, 54, 10, 2}, {54, 54, 2, 10}}, {{58 + rng.between(0, 2), 54, 2, 2}});
   // Ridges that make each natural's way out a road between the third base and the centre.
   c.paint({40, 24 + rng.between(0, 3), 12, 2}, kRidge);

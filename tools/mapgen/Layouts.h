@@ -16,7 +16,7 @@ struct Layout {
   Symmetry symmetry;
   int doodads;  // doodads tried in player 0's sector
   // Draws the terrain of player 0's sector and returns its bases, the start base first.
-  std::function<std::vector<BaseSpec>(Canvas&, Rng&)> draw;
+  std::function<std::vector<BasePlan>(Canvas&, Rng&)> draw;
 };
 
 // Every layout; null when `name` is not one of them.
