@@ -58,6 +58,14 @@ TEST_F(BuildManagerStep, WithoutADepotAtTheStartTheHomeStaysUnknown) {
   EXPECT_EQ(manager.homeCommandCenter, nullptr);
 }
 
+TEST_F(BuildManagerStep, AManagerBuiltWithoutAnOwnPlayerStaysEmpty) {
+  s.add(Types::Terran_Command_Center, {10, 10});
+  s.setReplay(true);
+  BuildManager manager;
+  EXPECT_EQ(manager.homeCommandCenter, nullptr);
+  EXPECT_EQ(manager.owned.values, UnitCounts().values);
+}
+
 // ---- The standing objects ----
 
 TEST_F(BuildManagerStep, BeforeTheAnalysisNothingOfTheMapIsCreated) {
