@@ -11,16 +11,30 @@
 
 #include "BWAPI/Player.h"
 #include "BWAPI/Position.h"
+#include "BWTA/Analysis.h"
 #include "BWTA/BaseLocation.h"
 #include "BWTA/Chokepoint.h"
+#include "BWTA/MapInput.h"
 #include "BWTA/Polygon.h"
 #include "BWTA/Region.h"
 #include "BWTA/Terrain.h"
 
+namespace BWAPI {
+class Game;
+}
+
 namespace BWTA {
 
+// On the game thread: copies the map (walk grid, buildability, ground height, start tiles,
+// resources with their handles) and the players' start tiles out of BWAPI::Broodwar.
 void readMap();
+// On any thread, after readMap: analyses the copy (analyzeMap) and makes it the current terrain.
+// Calls nothing of the host.
 void analyze();
+// The copy that readMap made (empty before the first readMap).
+const MapInput& getMapInput();
+// What readMap copies of a game's map, as a plain value (the host and tests use it too).
+MapInput readMapInput(const BWAPI::Game& game);
 
 // Replaces the current analysis (a test's hand-built terrain, for instance). Start locations are
 // matched to players by their start tile.
