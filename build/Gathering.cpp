@@ -1,0 +1,4 @@
+#include "build/Gathering.h"
+
+void gatherMinerals(BWAPI::Unit*) {}
+void gatherGas(BWAPI::Unit*) {}

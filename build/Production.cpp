@@ -1,0 +1,5 @@
+#include "build/Production.h"
+
+#include "build/BuildManager.h"
+
+void produce(BuildManager&) {}

@@ -1,0 +1,4 @@
+#include "build/BuildManager.h"
+#include "build/Production.h"
+
+void orderResearch(BuildManager&) {}

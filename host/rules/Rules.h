@@ -1,0 +1,32 @@
+#pragma once
+// The game's rules as the host plays them. The world calls these; each rule lives in its own file.
+#include <BWAPI/Position.h>
+#include <BWAPI/UnitType.h>
+
+namespace host {
+class World;
+class HostPlayer;
+class HostUnit;
+struct Command;
+}  // namespace host
+
+namespace host::rules {
+
+// Checks an order against the rules and starts it; false when the game would refuse it.
+bool applyCommand(World& world, HostUnit& unit, const Command& command);
+
+// Advances every rule by one frame (the world has already counted the frame).
+void advanceFrame(World& world);
+
+// Recomputes every player's visible and explored tiles and the viewer's view of the other
+// players' units, with the show and hide events.
+void updateVision(World& world);
+
+// The placement test for a building of `type` at `tile` for `player` (builder may be null).
+bool canPlace(const World& world, const HostPlayer* player, const HostUnit* builder, BWAPI::TilePosition tile,
+              BWAPI::UnitType type);
+
+// The tech-tree test: whether `producer` (or, when null, some unit of `player`) can make `type` now.
+bool canMake(const World& world, const HostPlayer* player, const HostUnit* producer, BWAPI::UnitType type);
+
+}  // namespace host::rules
