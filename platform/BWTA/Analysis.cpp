@@ -133,9 +133,10 @@ std::unique_ptr<Terrain> analyzeMap(const MapInput& input) {
   if (width == 0 || height == 0) return terrain;
 
   const std::vector<std::uint8_t> walk = walkGrid(input);
-  const ClearanceMap clearance = computeClearance(walk, input.walkWidth(), input.walkHeight());
+  const ClearanceMap clearance = computeClearance(openGround(walk, input.walkWidth(), input.walkHeight()),
+                                                  input.walkWidth(), input.walkHeight());
   const WalkRegions regions = computeRegions(clearance);
-  const std::vector<ChokeSite> chokes = findChokepoints(regions, clearance);
+  const std::vector<ChokeSite> chokes = findChokepoints(regions, clearance, walk);
   std::vector<Polygon> polygons = tracePolygons(regions);
   const std::vector<BWAPI::Position> centres = regionCentres(regions);
 
@@ -158,6 +159,8 @@ std::unique_ptr<Terrain> analyzeMap(const MapInput& input) {
     BaseLocation* base = terrain->addBaseLocation(site.tile, regionOfDepot(*terrain, site.tile), site.isStart);
     for (int i : site.resources) {
       const ResourceInput& r = input.resources[static_cast<std::size_t>(i)];
+      base->addResourceIndex(i);
+      // Handles go into the base's ordered sets, which read each unit's id (fixed at its creation).
       if (r.unit == nullptr) continue;
       if (isGeyserType(r.typeId)) base->addGeyser(r.unit);
       else base->addMineral(r.unit);

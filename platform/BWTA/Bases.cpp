@@ -26,12 +26,6 @@ int gap(const Box& a, const Box& b) {
 
 Box depotBox(BWAPI::TilePosition t) { return {t.x, t.y, t.x + kDepotWidth, t.y + kDepotHeight}; }
 
-// Resources that can belong to a base: geysers, and mineral fields that are not path blockers.
-bool isBaseResource(const ResourceInput& r) {
-  if (isGeyserType(r.typeId)) return true;
-  return isMineralFieldType(r.typeId) && r.amount >= tuning::kMinBaseMineralAmount;
-}
-
 int find(std::vector<int>& parent, int i) {
   while (parent[static_cast<std::size_t>(i)] != i) i = parent[static_cast<std::size_t>(i)] = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(i)])];
   return i;
@@ -78,8 +72,9 @@ bool isDepotSite(const MapInput& input, BWAPI::TilePosition t) {
   for (int y = t.y; y < t.y + kDepotHeight; ++y)
     for (int x = t.x; x < t.x + kDepotWidth; ++x)
       if (!input.isBuildable(x, y)) return false;
+  // Blockers are left out: a worker clears one in a trip, and maps put them beside real bases.
   for (const ResourceInput& r : input.resources)
-    if (resourceTileWidth(r.typeId) > 0 && depotGap(t, r) < tuning::kDepotResourceGap) return false;
+    if (isBaseResource(r) && depotGap(t, r) < tuning::kDepotResourceGap) return false;
   return true;
 }
 
@@ -114,6 +109,11 @@ BWAPI::TilePosition bestDepotSite(const MapInput& input, const std::vector<int>&
 
 }  // namespace
 
+bool isBaseResource(const ResourceInput& r) {
+  if (isGeyserType(r.typeId)) return true;
+  return isMineralFieldType(r.typeId) && r.amount >= tuning::kMinBaseMineralAmount;
+}
+
 int depotGap(BWAPI::TilePosition tile, const ResourceInput& resource) { return gap(depotBox(tile), footprint(resource)); }
 
 std::vector<BaseSite> findBases(const MapInput& input) {
@@ -134,12 +134,31 @@ std::vector<BaseSite> findBases(const MapInput& input) {
     std::sort(base.resources.begin(), base.resources.end());
     bases.push_back(std::move(base));
   }
-  for (std::size_t c = 0; c < clusters.size(); ++c) {
-    if (claimed[c] || !bigEnough(input, clusters[c])) continue;
-    const BWAPI::TilePosition site = bestDepotSite(input, clusters[c]);
-    if (site.x < 0) continue;
-    bases.push_back({site, false, clusters[c]});
+  // Every other cluster gets its best site; two clusters whose sites overlap or nearly so (a
+  // mineral line and its geyser on the far side of the depot, say) share one base, whose site is
+  // chosen again for both.
+  std::vector<std::vector<int>> open;
+  for (std::size_t c = 0; c < clusters.size(); ++c)
+    if (!claimed[c]) open.push_back(clusters[c]);
+  std::vector<BWAPI::TilePosition> sites;
+  for (const auto& cluster : open) sites.push_back(bestDepotSite(input, cluster));
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t a = 0; a < open.size() && !merged; ++a)
+      for (std::size_t b = a + 1; b < open.size() && !merged; ++b) {
+        if (sites[a].x < 0 || sites[b].x < 0) continue;
+        if (std::abs(sites[a].x - sites[b].x) > tuning::kSameSiteTiles || std::abs(sites[a].y - sites[b].y) > tuning::kSameSiteTiles)
+          continue;
+        open[a].insert(open[a].end(), open[b].begin(), open[b].end());
+        std::sort(open[a].begin(), open[a].end());
+        open.erase(open.begin() + static_cast<std::ptrdiff_t>(b));
+        sites.erase(sites.begin() + static_cast<std::ptrdiff_t>(b));
+        sites[a] = bestDepotSite(input, open[a]);
+        merged = true;
+      }
   }
+  for (std::size_t c = 0; c < open.size(); ++c)
+    if (sites[c].x >= 0 && bigEnough(input, open[c])) bases.push_back({sites[c], false, open[c]});
   return bases;
 }
 

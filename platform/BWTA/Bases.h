@@ -1,8 +1,8 @@
 #pragma once
 // Step 4 of the analysis: base locations. Resources are grouped into clusters; every start location
 // is a base and claims the clusters around it; every other cluster gets one base at the depot site
-// (4 x 3 build tiles, all buildable, at least kDepotResourceGap free tiles from every resource) that
-// lies closest to its resources.
+// (4 x 3 build tiles, all buildable, at least kDepotResourceGap free tiles from every resource that
+// is not a path blocker) that lies closest to its resources.
 #include <vector>
 
 #include "BWAPI/Position.h"
@@ -23,6 +23,10 @@ std::vector<BaseSite> findBases(const MapInput& input);
 // The free build tiles between a depot at `tile` and a resource's footprint (Chebyshev gap; 0 when
 // they touch or overlap).
 int depotGap(BWAPI::TilePosition tile, const ResourceInput& resource);
+
+// Geysers, and mineral fields with at least tuning::kMinBaseMineralAmount: what a base is made of.
+// Smaller fields are path blockers.
+bool isBaseResource(const ResourceInput& resource);
 
 inline constexpr int kDepotWidth = 4;
 inline constexpr int kDepotHeight = 3;

@@ -99,7 +99,8 @@ void findSides(const ClearanceMap& clearance, int cx, int cy, double r, ChokeSit
 
 }  // namespace
 
-std::vector<ChokeSite> findChokepoints(const WalkRegions& regions, const ClearanceMap& clearance) {
+std::vector<ChokeSite> findChokepoints(const WalkRegions& regions, const ClearanceMap& clearance,
+                                       const std::vector<std::uint8_t>& walkable) {
   const int w = regions.width;
   const std::vector<BorderCell> border = borderCells(regions);
   std::vector<ChokeSite> sites;
@@ -119,8 +120,11 @@ std::vector<ChokeSite> findChokepoints(const WalkRegions& regions, const Clearan
         const std::size_t k = stack.back();
         stack.pop_back();
         const int c = border[k].cell;
-        const auto sc = clearance.squared[static_cast<std::size_t>(c)], sb = clearance.squared[static_cast<std::size_t>(centre)];
-        if (sc > sb || (sc == sb && c < centre)) centre = c;
+        // Walkable before not, then higher clearance, then row order.
+        const auto key = [&](int cell) {
+          return std::make_tuple(walkable[static_cast<std::size_t>(cell)] != 0, clearance.squared[static_cast<std::size_t>(cell)], -cell);
+        };
+        if (key(c) > key(centre)) centre = c;
         const int x = c % w, y = c / w;
         for (int ny = y - tuning::kChokeJoinCells; ny <= y + tuning::kChokeJoinCells; ++ny)
           for (int nx = x - tuning::kChokeJoinCells; nx <= x + tuning::kChokeJoinCells; ++nx) {

@@ -3,6 +3,7 @@
 // into passages (border walk tiles close to each other form one passage); each passage becomes a
 // chokepoint centred on its walk tile of highest clearance, with its two sides on the walls: the
 // nearest wall, and the nearest wall roughly opposite it.
+#include <cstdint>
 #include <vector>
 
 #include "BWAPI/Position.h"
@@ -20,6 +21,8 @@ struct ChokeSite {
 };
 
 // In order of region pair, then of the passage's first border walk tile.
-std::vector<ChokeSite> findChokepoints(const WalkRegions& regions, const ClearanceMap& clearance);
+// The centre is taken among the walkable border tiles (walkable: the walk grid, 0/1), when there are any.
+std::vector<ChokeSite> findChokepoints(const WalkRegions& regions, const ClearanceMap& clearance,
+                                       const std::vector<std::uint8_t>& walkable);
 
 }  // namespace BWTA

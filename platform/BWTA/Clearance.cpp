@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "BWTA/Tuning.h"
+
 namespace BWTA {
 namespace {
 
@@ -40,6 +42,38 @@ void transform1d(const std::vector<double>& f, int n, std::vector<double>& d, st
 }
 
 }  // namespace
+
+std::vector<std::uint8_t> openGround(const std::vector<std::uint8_t>& walkable, int width, int height) {
+  std::vector<std::uint8_t> open = walkable;
+  std::vector<char> seen(walkable.size(), 0);
+  std::vector<int> patch, stack;
+  for (int start = 0; start < width * height; ++start) {
+    if (walkable[static_cast<std::size_t>(start)] != 0 || seen[static_cast<std::size_t>(start)]) continue;
+    patch.clear();
+    stack.assign(1, start);
+    seen[static_cast<std::size_t>(start)] = 1;
+    bool wall = false;
+    while (!stack.empty()) {
+      const int i = stack.back();
+      stack.pop_back();
+      patch.push_back(i);
+      const int x = i % width, y = i / width;
+      if (x == 0 || y == 0 || x == width - 1 || y == height - 1) wall = true;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+          const auto n = static_cast<std::size_t>(ny * width + nx);
+          if (walkable[n] != 0 || seen[n]) continue;
+          seen[n] = 1;
+          stack.push_back(static_cast<int>(n));
+        }
+    }
+    if (wall || static_cast<int>(patch.size()) >= tuning::kMinWallCells) continue;
+    for (int i : patch) open[static_cast<std::size_t>(i)] = 1;
+  }
+  return open;
+}
 
 double ClearanceMap::at(int index) const { return std::sqrt(static_cast<double>(squared[static_cast<std::size_t>(index)])); }
 

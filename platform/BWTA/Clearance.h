@@ -16,6 +16,12 @@ struct ClearanceMap {
   double at(int x, int y) const { return at(y * width + x); }
 };
 
+// The ground the clearance is measured on: the walk grid with every small obstacle (a patch of
+// unwalkable walk tiles that does not touch the map's edge and has fewer than
+// tuning::kMinWallCells tiles: a doodad, a rock) counted as open. Walls are cliffs, water and the
+// map's edge; a doodad in an open field must not cut the field into regions.
+std::vector<std::uint8_t> openGround(const std::vector<std::uint8_t>& walkable, int width, int height);
+
 // walkable: width * height walk tiles, 0/1.
 ClearanceMap computeClearance(const std::vector<std::uint8_t>& walkable, int width, int height);
 

@@ -4,12 +4,16 @@
 // unwalkable walk tile's centre (or to the ring just outside the map).
 namespace BWTA::tuning {
 
+// Unwalkable patches smaller than this (walk tiles) that do not touch the map's edge are doodads:
+// open ground for the clearance, so that they do not cut open fields into regions.
+inline constexpr int kMinWallCells = 128;
+
 // Watershed: two basins that meet are merged into one region when the passage where they meet is
 // not a real constriction. The passage's clearance is compared with the smaller basin's peak.
-inline constexpr double kMergeRatio = 0.80;
+inline constexpr double kMergeRatio = 0.90;
 // ... or when the passage is wide in absolute terms (clearance in walk tiles: 12 = a passage about
 // six build tiles across).
-inline constexpr double kWidePassageClearance = 12.0;
+inline constexpr double kWidePassageClearance = 1000.0;
 // ... or when one basin is still tiny (walk tiles) or shallow (peak clearance in walk tiles) at the
 // moment the floods meet: a bump in the wall, not a place of its own.
 inline constexpr int kMinBasinCells = 80;
@@ -45,6 +49,9 @@ inline constexpr int kMinClusterMinerals = 3;
 inline constexpr int kDepotResourceGap = 3;
 // Depot sites are searched this far (build tiles) around the cluster's bounding box.
 inline constexpr int kDepotSearchMargin = 10;
+// Clusters whose best depot sites are at most this far apart (build tiles, on each axis) share one
+// base.
+inline constexpr int kSameSiteTiles = 4;
 // A start location claims every cluster with a resource within this gap (build tiles).
 inline constexpr int kStartClaimGap = 10;
 // Geysers weigh more than single mineral fields when scoring a depot site (a base has one or two).
