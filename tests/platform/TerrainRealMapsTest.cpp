@@ -22,6 +22,7 @@ namespace {
 struct RealMap {
   const char* name;
 };
+void PrintTo(const RealMap& map, std::ostream* out) { *out << map.name; }
 
 class TerrainRealMaps : public ::testing::TestWithParam<RealMap> {};
 

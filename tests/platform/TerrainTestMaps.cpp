@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
+
+#include "host/map/Bwmap.h"
 
 namespace terrain_test {
 namespace {
@@ -14,39 +15,13 @@ std::string sharedPath(const std::string& name, const std::string& extension) {
 
 }  // namespace
 
-// A plain reading of the `.bwmap` text: the host's own reader takes over once it is on this branch.
 host::MapData loadSharedMap(const std::string& name) {
-  std::ifstream in(sharedPath(name, ".bwmap"));
-  host::MapData map;
-  if (!in) {
-    ADD_FAILURE() << "cannot open " << sharedPath(name, ".bwmap");
-    return map;
+  try {
+    return host::readBwmap(sharedPath(name, ".bwmap"));
+  } catch (const host::MapError& error) {
+    ADD_FAILURE() << error.what();
+    return {};
   }
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    std::string key;
-    fields >> key;
-    if (key == "title") {
-      map.title = line.size() > 6 ? line.substr(6) : "";
-    } else if (key == "size") {
-      fields >> map.width >> map.height;
-    } else if (key == "start") {
-      BWAPI::TilePosition t;
-      fields >> t.x >> t.y;
-      map.startLocations.push_back(t);
-    } else if (key == "unit") {
-      host::NeutralUnit u;
-      fields >> u.typeId >> u.tile.x >> u.tile.y >> u.amount;
-      map.neutralUnits.push_back(u);
-    } else if (key == "height" || key == "buildable" || key == "walkable") {
-      const int rows = key == "walkable" ? map.height * 4 : map.height;
-      auto& grid = key == "height" ? map.groundHeight : key == "buildable" ? map.buildable : map.walkable;
-      for (int r = 0; r < rows && std::getline(in, line); ++r)
-        for (char c : line) grid.push_back(static_cast<unsigned char>(c - '0'));
-    }
-  }
-  return map;
 }
 
 std::vector<RefBase> loadRefBases(const std::string& name) {
