@@ -15,13 +15,14 @@
 namespace BWTA {
 namespace {
 
-// The walk grid at its stated size, whatever the input's vectors hold.
-std::vector<std::uint8_t> walkGrid(const MapInput& input) {
+// The walk grid at its stated size, whatever the input's vector holds (a copy only when they differ).
+const std::vector<std::uint8_t>& walkGrid(const MapInput& input, std::vector<std::uint8_t>& copy) {
   const int w = input.walkWidth(), h = input.walkHeight();
-  std::vector<std::uint8_t> grid(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+  if (input.walkable.size() == static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) return input.walkable;
+  copy.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) grid[static_cast<std::size_t>(y * w + x)] = input.isWalkable(x, y) ? 1 : 0;
-  return grid;
+    for (int x = 0; x < w; ++x) copy[static_cast<std::size_t>(y * w + x)] = input.isWalkable(x, y) ? 1 : 0;
+  return copy;
 }
 
 // The region's walk tile nearest to the centroid of its walk tiles: inside the region, walkable,
@@ -132,7 +133,8 @@ std::unique_ptr<Terrain> analyzeMap(const MapInput& input) {
   auto terrain = std::make_unique<Terrain>(width, height);
   if (width == 0 || height == 0) return terrain;
 
-  const std::vector<std::uint8_t> walk = walkGrid(input);
+  std::vector<std::uint8_t> walkCopy;
+  const std::vector<std::uint8_t>& walk = walkGrid(input, walkCopy);
   const ClearanceMap clearance = computeClearance(openGround(walk, input.walkWidth(), input.walkHeight()),
                                                   input.walkWidth(), input.walkHeight());
   const WalkRegions regions = computeRegions(clearance);

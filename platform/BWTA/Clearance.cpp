@@ -1,5 +1,6 @@
 #include "BWTA/Clearance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -44,14 +45,17 @@ void transform1d(const std::vector<double>& f, int n, std::vector<double>& d, st
 }  // namespace
 
 std::vector<std::uint8_t> openGround(const std::vector<std::uint8_t>& walkable, int width, int height) {
-  std::vector<std::uint8_t> open = walkable;
-  std::vector<char> seen(walkable.size(), 0);
+  // 1 open, 0 unwalkable and not yet looked at; while searching, 2 marks a tile of the patch at
+  // hand and 3 a tile of a wall already found.
+  constexpr std::uint8_t kSeen = 2, kWall = 3;
+  std::vector<std::uint8_t> open(walkable.size());
+  for (std::size_t i = 0; i < walkable.size(); ++i) open[i] = walkable[i] != 0 ? 1 : 0;
   std::vector<int> patch, stack;
   for (int start = 0; start < width * height; ++start) {
-    if (walkable[static_cast<std::size_t>(start)] != 0 || seen[static_cast<std::size_t>(start)]) continue;
+    if (open[static_cast<std::size_t>(start)] != 0) continue;
     patch.clear();
     stack.assign(1, start);
-    seen[static_cast<std::size_t>(start)] = 1;
+    open[static_cast<std::size_t>(start)] = kSeen;
     bool wall = false;
     while (!stack.empty()) {
       const int i = stack.back();
@@ -64,14 +68,16 @@ std::vector<std::uint8_t> openGround(const std::vector<std::uint8_t>& walkable, 
           const int nx = x + dx, ny = y + dy;
           if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
           const auto n = static_cast<std::size_t>(ny * width + nx);
-          if (walkable[n] != 0 || seen[n]) continue;
-          seen[n] = 1;
+          if (open[n] != 0) continue;
+          open[n] = kSeen;
           stack.push_back(static_cast<int>(n));
         }
     }
-    if (wall || static_cast<int>(patch.size()) >= tuning::kMinWallCells) continue;
-    for (int i : patch) open[static_cast<std::size_t>(i)] = 1;
+    const std::uint8_t result = wall || static_cast<int>(patch.size()) >= tuning::kMinWallCells ? kWall : 1;
+    for (int i : patch) open[static_cast<std::size_t>(i)] = result;
   }
+  for (std::uint8_t& o : open)
+    if (o == kWall) o = 0;
   return open;
 }
 
@@ -82,31 +88,27 @@ ClearanceMap computeClearance(const std::vector<std::uint8_t>& walkable, int wid
   map.width = width;
   map.height = height;
   if (width <= 0 || height <= 0) return map;
-  // Padded by one unwalkable ring so that the map's edge counts as a wall.
-  const int pw = width + 2;
-  const int ph = height + 2;
+  // Each line is transformed with one wall sample added at both ends, so that the map's edge counts
+  // as a wall; the columns first, then the rows over the columns' result, in place.
   const double inf = std::numeric_limits<double>::infinity();
-  std::vector<double> grid(static_cast<std::size_t>(pw) * static_cast<std::size_t>(ph), 0.0);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      if (walkable[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] != 0)
-        grid[static_cast<std::size_t>(y + 1) * static_cast<std::size_t>(pw) + static_cast<std::size_t>(x + 1)] = inf;
-
-  const int longest = pw > ph ? pw : ph;
+  const int longest = std::max(width, height) + 2;
   std::vector<double> f(static_cast<std::size_t>(longest)), d(static_cast<std::size_t>(longest));
   std::vector<int> v(static_cast<std::size_t>(longest));
   std::vector<double> z(static_cast<std::size_t>(longest) + 1);
-  for (int x = 0; x < pw; ++x) {
-    for (int y = 0; y < ph; ++y) f[static_cast<std::size_t>(y)] = grid[static_cast<std::size_t>(y * pw + x)];
-    transform1d(f, ph, d, v, z);
-    for (int y = 0; y < ph; ++y) grid[static_cast<std::size_t>(y * pw + x)] = d[static_cast<std::size_t>(y)];
-  }
   map.squared.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-  for (int y = 1; y <= height; ++y) {
-    for (int x = 0; x < pw; ++x) f[static_cast<std::size_t>(x)] = grid[static_cast<std::size_t>(y * pw + x)];
-    transform1d(f, pw, d, v, z);
-    for (int x = 1; x <= width; ++x)
-      map.squared[static_cast<std::size_t>((y - 1) * width + (x - 1))] = static_cast<std::int32_t>(d[static_cast<std::size_t>(x)]);
+  auto cell = [&](int x, int y) -> std::int32_t& { return map.squared[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; };
+  for (int x = 0; x < width; ++x) {
+    f[0] = f[static_cast<std::size_t>(height) + 1] = 0;
+    for (int y = 0; y < height; ++y)
+      f[static_cast<std::size_t>(y) + 1] = walkable[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] != 0 ? inf : 0.0;
+    transform1d(f, height + 2, d, v, z);
+    for (int y = 0; y < height; ++y) cell(x, y) = static_cast<std::int32_t>(d[static_cast<std::size_t>(y) + 1]);
+  }
+  for (int y = 0; y < height; ++y) {
+    f[0] = f[static_cast<std::size_t>(width) + 1] = 0;
+    for (int x = 0; x < width; ++x) f[static_cast<std::size_t>(x) + 1] = cell(x, y);
+    transform1d(f, width + 2, d, v, z);
+    for (int x = 0; x < width; ++x) cell(x, y) = static_cast<std::int32_t>(d[static_cast<std::size_t>(x) + 1]);
   }
   return map;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <utility>
 
 #include "BWTA/Tuning.h"
@@ -62,7 +61,7 @@ std::vector<int> floodOrder(const ClearanceMap& clearance) {
   return order;
 }
 
-// The flood: returns the basin root of every walk tile (-1 for unwalkable ones).
+// The flood: returns the basin of every walk tile (-1 for unwalkable ones).
 std::vector<int> flood(const ClearanceMap& clearance) {
   const int w = clearance.width, h = clearance.height;
   std::vector<int> basinOf(clearance.squared.size(), -1);
@@ -100,8 +99,15 @@ std::vector<int> flood(const ClearanceMap& clearance) {
     basinOf[static_cast<std::size_t>(i)] = main;
     ++basins.cells[static_cast<std::size_t>(main)];
   }
-  for (int& b : basinOf)
-    if (b >= 0) b = basins.find(b);
+  // Roots renumbered densely (0, 1, ... in order of first walk tile): the later steps index by them.
+  std::vector<int> dense(basins.parent.size(), -1);
+  int next = 0;
+  for (int& b : basinOf) {
+    if (b < 0) continue;
+    int& d = dense[static_cast<std::size_t>(basins.find(b))];
+    if (d < 0) d = next++;
+    b = d;
+  }
   return basinOf;
 }
 
@@ -187,23 +193,27 @@ WalkRegions computeRegions(const ClearanceMap& clearance) {
   foldPockets(basinOf, w, h);
 
   // Number the regions by their first walk tile; drop specks that are still too small.
-  std::map<int, int> size;
+  int ids = 0;
+  for (int b : basinOf) ids = std::max(ids, b + 1);
+  std::vector<int> size(static_cast<std::size_t>(ids), 0), number(static_cast<std::size_t>(ids), 0);
   for (int b : basinOf)
-    if (b >= 0) ++size[b];
-  std::map<int, int> number;
-  out.label.assign(basinOf.size(), 0);
+    if (b >= 0) ++size[static_cast<std::size_t>(b)];
+
+  // The labels overwrite the basins in place (a walk tile's basin is read before its label is
+  // written), which spares the analysis a grid.
+  out.label = std::move(basinOf);
   out.cells.assign(1, 0);
   out.peak.assign(1, -1);
-  for (int i = 0; i < static_cast<int>(basinOf.size()); ++i) {
-    const int b = basinOf[static_cast<std::size_t>(i)];
-    if (b < 0 || size[b] < tuning::kMinIslandCells) continue;
-    auto [it, fresh] = number.try_emplace(b, out.count + 1);
-    if (fresh) {
-      ++out.count;
+  for (int i = 0; i < static_cast<int>(out.label.size()); ++i) {
+    const int b = out.label[static_cast<std::size_t>(i)];
+    out.label[static_cast<std::size_t>(i)] = 0;
+    if (b < 0 || size[static_cast<std::size_t>(b)] < tuning::kMinIslandCells) continue;
+    int& r = number[static_cast<std::size_t>(b)];
+    if (r == 0) {
+      r = ++out.count;
       out.cells.push_back(0);
       out.peak.push_back(i);
     }
-    const int r = it->second;
     out.label[static_cast<std::size_t>(i)] = r;
     ++out.cells[static_cast<std::size_t>(r)];
     if (clearance.squared[static_cast<std::size_t>(i)] > clearance.squared[static_cast<std::size_t>(out.peak[static_cast<std::size_t>(r)])])
