@@ -140,7 +140,7 @@ std::vector<ChokeSite> findChokepoints(const WalkRegions& regions, const Clearan
       site.second = border[begin].second;
       site.centreCell = centre;
       findSides(clearance, centre % w, centre / w, clearance.at(centre), site);
-      sites.push_back(site);
+      if (site.side1.getDistance(site.side2) >= tuning::kMinChokeWidth) sites.push_back(site);
     }
     for (std::size_t k = begin; k < end; ++k) member[static_cast<std::size_t>(border[k].cell)] = -1;
     begin = end;

@@ -2,7 +2,8 @@
 // Step 3 of the analysis: chokepoints. Wherever two regions touch, the border between them is cut
 // into passages (border walk tiles close to each other form one passage); each passage becomes a
 // chokepoint centred on its walk tile of highest clearance, with its two sides on the walls: the
-// nearest wall, and the nearest wall roughly opposite it.
+// nearest wall, and the nearest wall roughly opposite it. Slits narrower than
+// tuning::kMinChokeWidth are no chokepoints.
 #include <cstdint>
 #include <vector>
 

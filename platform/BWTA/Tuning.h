@@ -29,6 +29,9 @@ inline constexpr int kMinIslandCells = 64;
 // Border cells of the same two regions closer than this (walk tiles, Chebyshev) belong to one
 // chokepoint; a doodad inside a passage does not split it in two.
 inline constexpr int kChokeJoinCells = 3;
+// Passages narrower than this (pixels, side to side) are slits in a cliff that no unit passes:
+// they make no chokepoint (and so join no regions).
+inline constexpr double kMinChokeWidth = 24.0;
 // The second side of a chokepoint is searched on walls within this angle (cosine) of the direction
 // opposite to the nearest wall, up to this many times the clearance away.
 inline constexpr double kOppositeSideCosine = 0.5;
@@ -51,7 +54,7 @@ inline constexpr int kDepotResourceGap = 3;
 inline constexpr int kDepotSearchMargin = 10;
 // Clusters whose best depot sites are at most this far apart (build tiles, on each axis) share one
 // base.
-inline constexpr int kSameSiteTiles = 4;
+inline constexpr int kSameSiteTiles = 6;
 // A start location claims every cluster with a resource within this gap (build tiles).
 inline constexpr int kStartClaimGap = 10;
 // Geysers weigh more than single mineral fields when scoring a depot site (a base has one or two).
