@@ -53,7 +53,9 @@ Region* getRegion(int tileX, int tileY);
 Region* getRegion(BWAPI::TilePosition tile);
 Region* getRegion(BWAPI::Position position);
 
-// Ground distance in pixels between two build tiles, or -1 when no ground path joins them.
+// Ground distance in pixels between two build tiles, or -1 when no ground path joins them. Paths
+// step on walkable build tiles (all 16 walk tiles walkable), eight ways without cutting corners; an
+// end on an unwalkable tile moves to the nearest walkable one within 3 tiles (see BWTA/Paths.h).
 double getGroundDistance(BWAPI::TilePosition start, BWAPI::TilePosition end);
 // The shortest ground path of build tiles from start to end (both included), empty when none.
 // Every step goes to one of the eight neighbours and never cuts a blocked corner.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "BWAPI/Unit.h"
@@ -10,6 +9,7 @@
 #include "BWTA/Chokepoints.h"
 #include "BWTA/Clearance.h"
 #include "BWTA/Polygons.h"
+#include "BWTA/TileGrid.h"
 #include "BWTA/Watershed.h"
 
 namespace BWTA {
@@ -52,72 +52,6 @@ std::vector<BWAPI::Position> regionCentres(const WalkRegions& regions) {
   return centre;
 }
 
-// Most frequent non-zero label among the given walk tiles (the smallest on ties), or 0.
-int majority(const int* labels, int count) {
-  int bestLabel = 0, bestCount = 0;
-  for (int i = 0; i < count; ++i) {
-    if (labels[i] == 0) continue;
-    int c = 0;
-    for (int j = 0; j < count; ++j) c += labels[j] == labels[i] ? 1 : 0;
-    if (c > bestCount || (c == bestCount && labels[i] < bestLabel)) {
-      bestLabel = labels[i];
-      bestCount = c;
-    }
-  }
-  return bestLabel;
-}
-
-struct TileGrid {
-  std::vector<std::uint8_t> walkable;  // per build tile
-  std::vector<int> region;             // per build tile, label or 0
-};
-
-TileGrid buildTileGrid(const MapInput& input, const std::vector<std::uint8_t>& walk, const WalkRegions& regions) {
-  const int w = input.width, h = input.height, ww = input.walkWidth();
-  TileGrid grid{std::vector<std::uint8_t>(static_cast<std::size_t>(w * h), 0), std::vector<int>(static_cast<std::size_t>(w * h), 0)};
-  for (int ty = 0; ty < h; ++ty)
-    for (int tx = 0; tx < w; ++tx) {
-      int all[16], central[4];
-      bool walkable = true;
-      for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 4; ++i) {
-          const int cell = (ty * 4 + j) * ww + tx * 4 + i;
-          walkable = walkable && walk[static_cast<std::size_t>(cell)] != 0;
-          all[j * 4 + i] = regions.label[static_cast<std::size_t>(cell)];
-        }
-      central[0] = all[5];
-      central[1] = all[6];
-      central[2] = all[9];
-      central[3] = all[10];
-      int label = majority(central, 4);
-      if (label == 0) label = majority(all, 16);
-      grid.walkable[static_cast<std::size_t>(ty * w + tx)] = walkable ? 1 : 0;
-      grid.region[static_cast<std::size_t>(ty * w + tx)] = label;
-    }
-  // Walkable build tiles left without a region take the nearest one's over walkable ground.
-  std::deque<int> queue;
-  for (int t = 0; t < w * h; ++t)
-    if (grid.region[static_cast<std::size_t>(t)] != 0 && grid.walkable[static_cast<std::size_t>(t)]) queue.push_back(t);
-  while (!queue.empty()) {
-    const int t = queue.front();
-    queue.pop_front();
-    const int x = t % w, y = t / w;
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx) {
-        const int nx = x + dx, ny = y + dy;
-        if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-        const auto n = static_cast<std::size_t>(ny * w + nx);
-        if (!grid.walkable[n] || grid.region[n] != 0) continue;
-        if (dx != 0 && dy != 0 &&
-            (!grid.walkable[static_cast<std::size_t>(y * w + nx)] || !grid.walkable[static_cast<std::size_t>(ny * w + x)]))
-          continue;
-        grid.region[n] = grid.region[static_cast<std::size_t>(t)];
-        queue.push_back(static_cast<int>(n));
-      }
-  }
-  return grid;
-}
-
 Region* regionOfDepot(const Terrain& terrain, BWAPI::TilePosition tile) {
   if (Region* r = terrain.regionAt({tile.x + kDepotWidth / 2, tile.y + kDepotHeight / 2})) return r;
   for (int y = 0; y < kDepotHeight; ++y)
@@ -132,23 +66,26 @@ std::unique_ptr<Terrain> analyzeMap(const MapInput& input) {
   const int width = std::max(0, input.width), height = std::max(0, input.height);
   auto terrain = std::make_unique<Terrain>(width, height);
   if (width == 0 || height == 0) return terrain;
+  const int walkWidth = input.walkWidth(), walkHeight = input.walkHeight();
 
+  // 1. Clearance, measured from walls (doodads count as open ground).
   std::vector<std::uint8_t> walkCopy;
   const std::vector<std::uint8_t>& walk = walkGrid(input, walkCopy);
-  const ClearanceMap clearance = computeClearance(openGround(walk, input.walkWidth(), input.walkHeight()),
-                                                  input.walkWidth(), input.walkHeight());
+  const ClearanceMap clearance = computeClearance(openGround(walk, walkWidth, walkHeight), walkWidth, walkHeight);
+  // 2. Regions: watershed, pockets folded, specks dropped.
   const WalkRegions regions = computeRegions(clearance);
+  // 3. Chokepoints where regions meet.
   const std::vector<ChokeSite> chokes = findChokepoints(regions, clearance, walk);
+  // 4. Polygons and centres, and the terrain's regions and chokepoints made from them.
   std::vector<Polygon> polygons = tracePolygons(regions);
   const std::vector<BWAPI::Position> centres = regionCentres(regions);
-
   std::vector<Region*> regionOf(static_cast<std::size_t>(regions.count) + 1, nullptr);
   for (int r = 1; r <= regions.count; ++r)
     regionOf[static_cast<std::size_t>(r)] =
         terrain->addRegion(std::move(polygons[static_cast<std::size_t>(r - 1)]), centres[static_cast<std::size_t>(r)]);
   for (const ChokeSite& c : chokes)
     terrain->addChokepoint(regionOf[static_cast<std::size_t>(c.first)], regionOf[static_cast<std::size_t>(c.second)], c.side1, c.side2);
-
+  // 5. Build tiles: walkability and the region at each.
   const TileGrid tiles = buildTileGrid(input, walk, regions);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
@@ -156,7 +93,7 @@ std::unique_ptr<Terrain> analyzeMap(const MapInput& input) {
       terrain->setRegionAt({x, y}, regionOf[static_cast<std::size_t>(tiles.region[t])]);
       terrain->setWalkableTile({x, y}, tiles.walkable[t] != 0);
     }
-
+  // 6. Base locations with their resources.
   for (const BaseSite& site : findBases(input)) {
     BaseLocation* base = terrain->addBaseLocation(site.tile, regionOfDepot(*terrain, site.tile), site.isStart);
     for (int i : site.resources) {
@@ -168,6 +105,7 @@ std::unique_ptr<Terrain> analyzeMap(const MapInput& input) {
       else base->addMineral(r.unit);
     }
   }
+  // 7. Reachability between regions, over chokepoints.
   terrain->connectReachableRegions();
   return terrain;
 }

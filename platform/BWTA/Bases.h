@@ -1,5 +1,5 @@
 #pragma once
-// Step 4 of the analysis: base locations. Resources are grouped into clusters; every start location
+// Step 6 of the analysis: base locations. Resources are grouped into clusters; every start location
 // is a base and claims the clusters around it; every other cluster gets one base at the depot site
 // (4 x 3 build tiles, all buildable, at least kDepotResourceGap free tiles from every resource that
 // is not a path blocker) that lies closest to its resources.

@@ -1,5 +1,5 @@
 #pragma once
-// Step 5 of the analysis: region polygons. Each region's outline is traced along the edges of its
+// Step 4 of the analysis: region polygons. Each region's outline is traced along the edges of its
 // walk tiles (so a polygon vertex lies on a multiple of 8 pixels), then simplified. Holes are the
 // region's inner outlines; small ones that enclose no other region are left out.
 #include <vector>

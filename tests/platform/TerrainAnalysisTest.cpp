@@ -188,11 +188,18 @@ TEST(TerrainAnalysis, BasesSitBesideTheirResources) {
   EXPECT_LE(line->getTilePosition().y, 8);
 }
 
-TEST(TerrainAnalysis, NoStartLocationMeansNoStartBase) {
-  const auto terrain = BWTA::analyzeMap(drawnMap(filled(32, 32, '.')));
-  EXPECT_TRUE(terrain->startLocations().empty());
-  EXPECT_TRUE(terrain->baseLocations().empty());
-  EXPECT_EQ(terrain->regions().size(), 1u);
+TEST(TerrainAnalysis, StartLocationsAreBasesWhereverTheyLie) {
+  BWTA::MapInput none = drawnMap(filled(32, 32, '.'));
+  const auto empty = BWTA::analyzeMap(none);
+  EXPECT_TRUE(empty->startLocations().empty());
+  EXPECT_TRUE(empty->baseLocations().empty());
+  EXPECT_EQ(empty->regions().size(), 1u);
+  // Starts off the map or on a cliff still become start bases, with no region.
+  BWTA::MapInput odd = drawnMap(filled(32, 32, '#'));
+  odd.startLocations = {{-5, 300}, {10, 10}};
+  const auto terrain = BWTA::analyzeMap(odd);
+  ASSERT_EQ(terrain->startLocations().size(), 2u);
+  for (const BWTA::BaseLocation* base : terrain->startLocations()) EXPECT_EQ(base->getRegion(), nullptr);
 }
 
 TEST(TerrainAnalysis, ALargeMapIsAnalysedWhole) {
