@@ -3,8 +3,10 @@
 // locations, and answers queries about them.
 //
 // readMap() runs on the game thread and copies what the analysis needs out of BWAPI::Broodwar.
-// analyze() may run on another thread and touches nothing of the host. The queries may be used
-// once analyze() has returned (the caller publishes that to other threads itself).
+// analyze() may run on another thread and works on that copy only. The queries may be used once
+// analyze() has returned (the caller publishes that to other threads itself, with a release store
+// after analyze() and an acquire load before the queries). The kit takes no lock: readMap,
+// analyze and setTerrain must not overlap each other or the queries.
 #include <memory>
 #include <set>
 #include <vector>
@@ -29,7 +31,8 @@ namespace BWTA {
 // resources with their handles) and the players' start tiles out of BWAPI::Broodwar.
 void readMap();
 // On any thread, after readMap: analyses the copy (analyzeMap) and makes it the current terrain.
-// Calls nothing of the host.
+// Of the host it only reads the ids of the resource handles (fixed when a unit is created), which
+// order the bases' unit sets.
 void analyze();
 // The copy that readMap made (empty before the first readMap).
 const MapInput& getMapInput();
