@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <tuple>
 
 #include "BWTA/Tuning.h"
 
@@ -67,19 +68,20 @@ bool bigEnough(const MapInput& input, const std::vector<int>& cluster) {
   return minerals >= tuning::kMinClusterMinerals || (geysers > 0 && minerals > 0);
 }
 
-bool isDepotSite(const MapInput& input, BWAPI::TilePosition t) {
+// Buildable footprint on the map, clear of the given resources.
+bool isDepotSite(const MapInput& input, BWAPI::TilePosition t, const std::vector<const ResourceInput*>& resources) {
   if (t.x < 0 || t.y < 0 || t.x + kDepotWidth > input.width || t.y + kDepotHeight > input.height) return false;
   for (int y = t.y; y < t.y + kDepotHeight; ++y)
     for (int x = t.x; x < t.x + kDepotWidth; ++x)
       if (!input.isBuildable(x, y)) return false;
-  // Blockers are left out: a worker clears one in a trip, and maps put them beside real bases.
-  for (const ResourceInput& r : input.resources)
-    if (isBaseResource(r) && depotGap(t, r) < tuning::kDepotResourceGap) return false;
+  for (const ResourceInput* r : resources)
+    if (depotGap(t, *r) < tuning::kDepotResourceGap) return false;
   return true;
 }
 
 // The valid depot site with the smallest weighted distance to the cluster's resources (centre to
-// centre), the first in row order on ties; {-1, -1} when none.
+// centre), the first in row order on ties; {-1, -1} when none. Blockers are left out of the gap
+// test: a worker clears one in a trip, and maps put them beside real bases.
 BWAPI::TilePosition bestDepotSite(const MapInput& input, const std::vector<int>& cluster) {
   Box area{input.width, input.height, 0, 0};
   for (int i : cluster) {
@@ -87,10 +89,22 @@ BWAPI::TilePosition bestDepotSite(const MapInput& input, const std::vector<int>&
     area = {std::min(area.left, b.left), std::min(area.top, b.top), std::max(area.right, b.right), std::max(area.bottom, b.bottom)};
   }
   const int m = tuning::kDepotSearchMargin;
-  double bestScore = std::numeric_limits<double>::infinity();
-  BWAPI::TilePosition best{-1, -1};
-  for (int y = std::max(0, area.top - m - kDepotHeight); y <= std::min(input.height - kDepotHeight, area.bottom + m); ++y)
-    for (int x = std::max(0, area.left - m - kDepotWidth); x <= std::min(input.width - kDepotWidth, area.right + m); ++x) {
+  const Box search{std::max(0, area.left - m - kDepotWidth), std::max(0, area.top - m - kDepotHeight),
+                   std::min(input.width - kDepotWidth, area.right + m), std::min(input.height - kDepotHeight, area.bottom + m)};
+  // Only resources near the search area can be too close to a site in it.
+  const Box reach{search.left, search.top, search.right + kDepotWidth, search.bottom + kDepotHeight};
+  std::vector<const ResourceInput*> near;
+  for (const ResourceInput& r : input.resources)
+    if (isBaseResource(r) && gap(reach, footprint(r)) < tuning::kDepotResourceGap) near.push_back(&r);
+
+  struct Candidate {
+    double score;
+    int y, x;
+    bool operator<(const Candidate& o) const { return std::tie(score, y, x) < std::tie(o.score, o.y, o.x); }
+  };
+  std::vector<Candidate> candidates;
+  for (int y = search.top; y <= search.bottom; ++y)
+    for (int x = search.left; x <= search.right; ++x) {
       // Centres in half tiles keep the score exact enough to be reproducible.
       double score = 0;
       for (int i : cluster) {
@@ -99,12 +113,12 @@ BWAPI::TilePosition bestDepotSite(const MapInput& input, const std::vector<int>&
         const double dy = (2 * y + kDepotHeight) - (2 * r.tile.y + resourceTileHeight(r.typeId));
         score += std::sqrt(dx * dx + dy * dy) * (isGeyserType(r.typeId) ? tuning::kGeyserWeight : 1.0);
       }
-      if (score >= bestScore) continue;
-      if (!isDepotSite(input, {x, y})) continue;
-      bestScore = score;
-      best = {x, y};
+      candidates.push_back({score, y, x});
     }
-  return best;
+  std::sort(candidates.begin(), candidates.end());
+  for (const Candidate& c : candidates)
+    if (isDepotSite(input, {c.x, c.y}, near)) return {c.x, c.y};
+  return {-1, -1};
 }
 
 }  // namespace

@@ -105,12 +105,13 @@ std::vector<ChokeSite> findChokepoints(const WalkRegions& regions, const Clearan
   const std::vector<BorderCell> border = borderCells(regions);
   std::vector<ChokeSite> sites;
   // Passages of one pair: border tiles within kChokeJoinCells of each other, grown from the first.
-  std::vector<std::int32_t> member(regions.label.size(), -1);  // index into `border` of the tile, per pair
+  // A pair's tiles are sorted by index, so the tiles of one row of the window are found by a
+  // binary search.
   std::vector<char> done(border.size(), 0);
   for (std::size_t begin = 0; begin < border.size();) {
     std::size_t end = begin;
     while (end < border.size() && border[end].first == border[begin].first && border[end].second == border[begin].second) ++end;
-    for (std::size_t k = begin; k < end; ++k) member[static_cast<std::size_t>(border[k].cell)] = static_cast<std::int32_t>(k);
+    const auto first = border.begin() + static_cast<std::ptrdiff_t>(begin), last = border.begin() + static_cast<std::ptrdiff_t>(end);
     for (std::size_t seed = begin; seed < end; ++seed) {
       if (done[seed]) continue;
       std::vector<std::size_t> stack{seed};
@@ -126,14 +127,16 @@ std::vector<ChokeSite> findChokepoints(const WalkRegions& regions, const Clearan
         };
         if (key(c) > key(centre)) centre = c;
         const int x = c % w, y = c / w;
-        for (int ny = y - tuning::kChokeJoinCells; ny <= y + tuning::kChokeJoinCells; ++ny)
-          for (int nx = x - tuning::kChokeJoinCells; nx <= x + tuning::kChokeJoinCells; ++nx) {
-            if (nx < 0 || ny < 0 || nx >= w || ny >= regions.height) continue;
-            const std::int32_t m = member[static_cast<std::size_t>(ny * w + nx)];
-            if (m < static_cast<std::int32_t>(begin) || m >= static_cast<std::int32_t>(end) || done[static_cast<std::size_t>(m)]) continue;
-            done[static_cast<std::size_t>(m)] = 1;
-            stack.push_back(static_cast<std::size_t>(m));
+        const int left = std::max(0, x - tuning::kChokeJoinCells), right = std::min(w - 1, x + tuning::kChokeJoinCells);
+        for (int ny = std::max(0, y - tuning::kChokeJoinCells); ny <= std::min(regions.height - 1, y + tuning::kChokeJoinCells); ++ny) {
+          auto it = std::lower_bound(first, last, ny * w + left, [](const BorderCell& b, int cell) { return b.cell < cell; });
+          for (; it != last && it->cell <= ny * w + right; ++it) {
+            const auto m = static_cast<std::size_t>(it - border.begin());
+            if (done[m]) continue;
+            done[m] = 1;
+            stack.push_back(m);
           }
+        }
       }
       ChokeSite site;
       site.first = border[begin].first;
@@ -142,7 +145,6 @@ std::vector<ChokeSite> findChokepoints(const WalkRegions& regions, const Clearan
       findSides(clearance, centre % w, centre / w, clearance.at(centre), site);
       if (site.side1.getDistance(site.side2) >= tuning::kMinChokeWidth) sites.push_back(site);
     }
-    for (std::size_t k = begin; k < end; ++k) member[static_cast<std::size_t>(border[k].cell)] = -1;
     begin = end;
   }
   return sites;

@@ -9,11 +9,9 @@ namespace BWTA::tuning {
 inline constexpr int kMinWallCells = 128;
 
 // Watershed: two basins that meet are merged into one region when the passage where they meet is
-// not a real constriction. The passage's clearance is compared with the smaller basin's peak.
+// not a real constriction: its clearance is at least this share of the smaller basin's peak (so a
+// passage is wide or narrow compared with the places it joins, not in absolute terms).
 inline constexpr double kMergeRatio = 0.90;
-// ... or when the passage is wide in absolute terms (clearance in walk tiles: 12 = a passage about
-// six build tiles across).
-inline constexpr double kWidePassageClearance = 1000.0;
 // ... or when one basin is still tiny (walk tiles) or shallow (peak clearance in walk tiles) at the
 // moment the floods meet: a bump in the wall, not a place of its own.
 inline constexpr int kMinBasinCells = 80;

@@ -41,7 +41,7 @@ bool shouldMerge(const Basins& basins, int a, int b, double passage) {
   const int smaller = std::min(basins.cells[ia], basins.cells[ib]);
   const double lowerPeak = std::min(basins.peak[ia], basins.peak[ib]);
   return smaller < tuning::kMinBasinCells || lowerPeak < tuning::kMinBasinPeak ||
-         passage >= tuning::kMergeRatio * lowerPeak || passage >= tuning::kWidePassageClearance;
+         passage >= tuning::kMergeRatio * lowerPeak;
 }
 
 // Walkable walk tiles by descending clearance, row order within equal clearance (a counting sort:
@@ -82,9 +82,8 @@ std::vector<int> flood(const ClearanceMap& clearance) {
     if (x + 1 < w) look(i + 1);
     if (y > 0) look(i - w);
     if (y + 1 < h) look(i + w);
-    const double height = clearance.at(i);
     if (n == 0) {
-      const int b = basins.add(height);
+      const int b = basins.add(clearance.at(i));
       basinOf[static_cast<std::size_t>(i)] = b;
       basins.cells[static_cast<std::size_t>(b)] = 1;
       continue;
@@ -94,8 +93,11 @@ std::vector<int> flood(const ClearanceMap& clearance) {
     int main = roots[0];
     for (int k = 1; k < n; ++k)
       if (basins.cells[static_cast<std::size_t>(roots[k])] > basins.cells[static_cast<std::size_t>(main)]) main = roots[k];
-    for (int k = 0; k < n; ++k)
-      if (roots[k] != main && shouldMerge(basins, main, roots[k], height)) basins.absorb(main, roots[k]);
+    if (n > 1) {
+      const double height = clearance.at(i);
+      for (int k = 0; k < n; ++k)
+        if (roots[k] != main && shouldMerge(basins, main, roots[k], height)) basins.absorb(main, roots[k]);
+    }
     basinOf[static_cast<std::size_t>(i)] = main;
     ++basins.cells[static_cast<std::size_t>(main)];
   }
