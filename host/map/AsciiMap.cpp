@@ -119,7 +119,7 @@ class Drawing {
   }
 
   void placeStart(int x, int y) {
-    const BWAPI::TilePosition size = mapunits::kDepotSize;
+    const BWAPI::TilePosition size = mapunits::depotSize();
     if (x + size.x > map_.width || y + size.y > map_.height) fail(x, y, "the 4 x 3 start depot reaches past the edge");
     map_.startLocations.push_back({x, y});
   }
@@ -128,7 +128,7 @@ class Drawing {
   // rest of its footprint must be drawn with the same letter.
   void placeResource(char c, int x, int y) {
     const bool mineral = c == 'm';
-    const BWAPI::TilePosition size = mineral ? mapunits::kMineralSize : mapunits::kGeyserSize;
+    const BWAPI::TilePosition size = mineral ? mapunits::mineralSize() : mapunits::geyserSize();
     for (int dy = 0; dy < size.y; ++dy) {
       for (int dx = 0; dx < size.x; ++dx) {
         const int tx = x + dx, ty = y + dy;

@@ -154,7 +154,7 @@ class Parser {
     }
     const auto v = numbers(line, {"x", "y"}, {{0, map_.width - 1}, {0, map_.height - 1}});
     const BWAPI::TilePosition tile{v[0], v[1]};
-    checkOnMap(tile, mapunits::kDepotSize, "start depot");
+    checkOnMap(tile, mapunits::depotSize(), "start depot");
     map_.startLocations.push_back(tile);
   }
 

@@ -46,7 +46,7 @@ std::string where(BWAPI::TilePosition t) { return "(" + std::to_string(t.x) + ",
 // without overlapping; then the base and a margin around it are locked.
 void settle(Canvas& canvas, const Base& base) {
   const int level = canvas.at(base.depot.x, base.depot.y).terrain.height / 2;
-  std::vector<Rect> parts{{base.depot.x, base.depot.y, units::kDepotSize.x, units::kDepotSize.y}};
+  std::vector<Rect> parts{{base.depot.x, base.depot.y, units::depotSize().x, units::depotSize().y}};
   for (const host::NeutralUnit& r : base.resources) {
     const BWAPI::TilePosition size = units::footprint(r.typeId);
     parts.push_back({r.tile.x, r.tile.y, size.x, size.y});
