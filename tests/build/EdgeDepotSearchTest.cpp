@@ -49,7 +49,6 @@ TEST_P(EdgeDepotWalk, NearestEdgeFromTheEdgeInwardAwayFromTheEntrance) {
   home.addEntrance(c.entrance);
   home.scenario.add(UnitTypes::Terran_Command_Center, kCommandCenterTile);
   home.scenario.add(UnitTypes::Terran_SCV, kWorkerTile);
-  if (!placement_test::lookupsAvailable()) GTEST_SKIP() << "findFreeWorker and findOwnUnit are still stubs";
 
   const auto tile = findEdgeDepotTile();
   ASSERT_NE(tile, nullptr);
@@ -95,7 +94,6 @@ TEST(EdgeDepotLine, LeavingHomeGivesUpTheRestOfTheLine) {
   home.addEntrance({10, 39});
   home.scenario.add(UnitTypes::Terran_Command_Center, {14, 34});
   home.scenario.add(UnitTypes::Terran_SCV, {18, 2});
-  if (!placement_test::lookupsAvailable()) GTEST_SKIP() << "findFreeWorker and findOwnUnit are still stubs";
 
   const auto tile = findEdgeDepotTile();
   ASSERT_NE(tile, nullptr);
@@ -119,7 +117,6 @@ TEST_P(EdgeDepotDistance, MoreThanFiveTilesFromTheCommandCenter) {
   home.addEntrance({20, 20});
   home.scenario.addAt(UnitTypes::Terran_Command_Center, GetParam().commandCenter);
   home.scenario.add(UnitTypes::Terran_SCV, kWorkerTile);
-  if (!placement_test::lookupsAvailable()) GTEST_SKIP() << "findFreeWorker and findOwnUnit are still stubs";
 
   const auto tile = findEdgeDepotTile();
   ASSERT_NE(tile, nullptr);
@@ -152,8 +149,6 @@ TEST_P(EdgeDepotWithout, GivesNull) {
   if (c.entrance) home.addEntrance({20, 20});
   if (c.commandCenter) home.scenario.add(UnitTypes::Terran_Command_Center, kCommandCenterTile);
   if (c.worker) home.scenario.add(UnitTypes::Terran_SCV, kWorkerTile);
-  if (c.worker && !placement_test::lookupsAvailable())
-    GTEST_SKIP() << "findFreeWorker and findOwnUnit are still stubs";
   mapAnalyzed = c.analyzed;
 
   EXPECT_EQ(findEdgeDepotTile() != nullptr, c.found);

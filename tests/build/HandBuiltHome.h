@@ -7,7 +7,6 @@
 
 #include <BWTA.h>
 
-#include "build/Lookups.h"
 #include "host/scenario/Scenario.h"
 #include "module/MatchState.h"
 
@@ -76,9 +75,5 @@ class HandBuiltHome {
  private:
   BWTA::Terrain* terrain_ = nullptr;
 };
-
-// The placement searches find their worker and Command Center through the unit lookups; while
-// those are still stubs a search cannot succeed, so its tests are skipped. Call after adding them.
-inline bool lookupsAvailable() { return findFreeWorker() != nullptr; }
 
 }  // namespace placement_test

@@ -10,7 +10,6 @@
 
 #include "build/BuildManager.h"
 #include "build/GroundPath.h"
-#include "build/Lookups.h"
 #include "build/Placement.h"
 #include "host/map/Bwmap.h"
 #include "host/scenario/Scenario.h"
@@ -104,7 +103,6 @@ TEST_P(PlacementOnRealMaps, EntranceLeadsOutAndTheFirstBuildingsFit) {
     SCOPED_TRACE("start " + describe(start));
     StartCheck check(map, start);
     if (BWTA::getRegions().empty()) GTEST_SKIP() << "the terrain analysis finds no regions yet";
-    if (findFreeWorker() == nullptr) GTEST_SKIP() << "findFreeWorker and findOwnUnit are still stubs";
     ASSERT_NE(homeRegion, nullptr) << "no start base location at the start tile";
 
     BWTA::Chokepoint* entrance = findHomeEntranceChoke();

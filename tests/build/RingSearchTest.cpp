@@ -37,10 +37,6 @@ struct RingWorld {
   BuildManager manager;
 };
 
-#define SKIP_WHILE_LOOKUPS_ARE_STUBS()        \
-  if (!placement_test::lookupsAvailable()) \
-  GTEST_SKIP() << "findFreeWorker is still a stub"
-
 // ---- Where the rings start ----
 
 struct StartCase {
@@ -58,7 +54,6 @@ TEST_P(RingStart, HalfSizeSevenOrNine) {
   const StartCase& c = GetParam();
   RingWorld world(host::openMap(kMapSize, kMapSize), c.homeTile);
   for (int i = 0; i < c.barracksOwned; ++i) world.home.scenario.add(UnitTypes::Terran_Barracks, {50, 2 + 4 * i});
-  SKIP_WHILE_LOOKUPS_ARE_STUBS();
 
   const auto tile = world.find(c.type);
   ASSERT_NE(tile, nullptr);
@@ -101,7 +96,6 @@ TEST_P(RingOrder, LeftTopRightBottomThenTheNextRing) {
     if (sides & kRight) world.home.moveOutOfHome({cx + r, cy + along});
     if (sides & kBottom) world.home.moveOutOfHome({cx + along, cy + r});
   }
-  SKIP_WHILE_LOOKUPS_ARE_STUBS();
 
   const auto tile = world.find(UnitTypes::Terran_Academy);
   ASSERT_NE(tile, nullptr);
@@ -139,7 +133,6 @@ TEST_P(RingCandidate, FailingOneTestMovesOnToTheNextTile) {
   if (c.spoiler == Spoiler::Unexplored) world.home.scenario.setExplored(c.at, false);
   if (c.spoiler == Spoiler::OutOfHome) world.home.moveOutOfHome(c.at);
   if (c.spoiler == Spoiler::BuildingBesideIt) world.home.scenario.add(UnitTypes::Terran_Supply_Depot, c.at);
-  SKIP_WHILE_LOOKUPS_ARE_STUBS();
 
   const auto tile = world.find(UnitTypes::Terran_Academy);
   ASSERT_NE(tile, nullptr);
@@ -187,7 +180,6 @@ TEST(RingSearchWithout, HomeRegionGivesNullEvenOnTilesOfNoRegion) {
   home.scenario.add(UnitTypes::Terran_SCV, kWorkerTile);
   BuildManager manager;
   manager.homeTile = std::make_unique<TilePosition>(kHomeTile);
-  SKIP_WHILE_LOOKUPS_ARE_STUBS();
   EXPECT_EQ(manager.findBuildTile(UnitTypes::Terran_Barracks), nullptr);
 }
 
