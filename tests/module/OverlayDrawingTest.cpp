@@ -32,7 +32,7 @@ TEST_F(OverlayDrawing, BulletsGetALineAlongTheirVelocityAndALabel) {
                               : c.owner == Owner::Enemy   ? s.enemy()
                               : c.owner == Owner::Neutral ? s.neutral()
                                                           : nullptr;
-    host::HostBullet* bullet = s.world().addBullet(owner, BulletType(141), {300, 200});
+    host::HostBullet* bullet = s.world().addBullet(owner, BulletTypes::Gauss_Rifle_Hit, {300, 200});
     bullet->setVelocity(c.vx, c.vy);
     s.clearLog();
     drawBullets();
@@ -51,8 +51,8 @@ TEST_F(OverlayDrawing, BulletsGetALineAlongTheirVelocityAndALabel) {
 }
 
 TEST_F(OverlayDrawing, BulletsAreDrawnInTheHostsOrder) {
-  s.world().addBullet(s.enemy(), BulletType(0), {10, 10});
-  s.world().addBullet(s.self(), BulletType(141), {20, 20});
+  s.world().addBullet(s.enemy(), BulletTypes::Melee, {10, 10});
+  s.world().addBullet(s.self(), BulletTypes::Gauss_Rifle_Hit, {20, 20});
   drawBullets();
   ASSERT_EQ(s.drawings().size(), 4u);
   EXPECT_EQ(s.drawings()[1].text, "\x06Melee");

@@ -78,7 +78,10 @@ TEST_F(ReplayEvents, StartListsThePlayersThatHaveUnits) {
 // Managers are planted here (a replay never has them) to show that the handlers themselves ignore
 // frames and unit events in a replay, rather than merely finding nothing to call.
 TEST_F(ReplayEvents, FramesAndUnitEventsReachNoManager) {
+  // The build manager needs an own player, which a replay has not: plant it as in a live game.
+  s.setReplay(false);
   createManagersWithoutWorker();
+  s.setReplay(true);
   const UnitCounts before = strategyManager->owned;
   s.setFrame(500);
   bot.onFrame();
