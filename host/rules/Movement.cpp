@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "host/rules/GameConstants.h"
 #include "host/rules/Pathing.h"
@@ -16,6 +17,25 @@ namespace {
 
 // A goal that moved less than this since the path was planned keeps the path.
 constexpr int kReplanDistance = 16;
+constexpr double kFullTurn = 256;  // directions in a whole turn
+// A unit turns in place until it faces its way within this many directions, then moves.
+constexpr double kFacingTolerance = 16;
+
+// Turns toward the next waypoint at the type's turn rate; true when the unit faces it closely enough to move.
+bool turnToward(const HostUnit& unit, UnitState& state, BWAPI::Position next) {
+  const double dx = next.x - state.x, dy = next.y - state.y;
+  if (dx == 0 && dy == 0) return true;
+  const double wanted = std::fmod(std::atan2(dx, -dy) / (2 * std::numbers::pi) * kFullTurn + kFullTurn, kFullTurn);
+  double difference = std::fmod(wanted - state.facing + 1.5 * kFullTurn, kFullTurn) - kFullTurn / 2;
+  const double rate = unit.getType().turnRadius();
+  if (rate <= 0 || std::abs(difference) <= rate) {
+    state.facing = wanted;
+    return true;
+  }
+  state.facing = std::fmod(state.facing + (difference > 0 ? rate : -rate) + kFullTurn, kFullTurn);
+  difference = std::fmod(wanted - state.facing + 1.5 * kFullTurn, kFullTurn) - kFullTurn / 2;
+  return std::abs(difference) <= kFacingTolerance;
+}
 
 struct SpeedUpgrade {
   BWAPI::UnitType unit;
@@ -57,6 +77,10 @@ bool needsPlan(const World& world, const UnitState& state, BWAPI::Position goal)
 // Advances along the path by this frame's speed; true when the path's end was reached.
 bool advance(World& world, HostUnit& unit, UnitState& state) {
   const BWAPI::UnitType type = unit.getType();
+  if (!turnToward(unit, state, state.path[state.pathIndex])) {
+    state.speed = 0;
+    return false;
+  }
   const double top = topSpeedOf(unit);
   const BWAPI::Position end = state.path.back();
   const double toEnd = std::hypot(end.x - state.x, end.y - state.y);

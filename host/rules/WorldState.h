@@ -23,6 +23,7 @@ struct UnitState {
   bool exact = false;          // x, y below follow the unit's position
   double x = 0, y = 0;         // sub-pixel position
   double speed = 0;            // current speed, pixels per frame
+  double facing = 128;         // direction in 1/256 of a turn, 0 north, 64 east (units start facing south)
   std::vector<BWAPI::Position> path;  // waypoints still ahead
   std::size_t pathIndex = 0;
   BWAPI::Position pathGoal = BWAPI::Positions::None;  // what the path was planned to
@@ -35,6 +36,7 @@ struct UnitState {
   HostUnit* reservedBy = nullptr;    // (patches) a worker that moved over to it from a busy patch
   int timer = 0;                     // frames left of the current timed step (mining, siege ...)
   bool waiting = false;              // a worker queued at a busy patch or refinery
+  bool carriedGas = false;           // what the worker last handed over at a depot was gas
   int heldSupply = 0;      // half units of its owner's supply used that this unit holds
   int providedSupply = 0;  // half units of its owner's supply total that this unit provides
   HostPlayer* supplyOwner = nullptr;
