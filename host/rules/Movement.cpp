@@ -83,7 +83,7 @@ bool advance(World& world, HostUnit& unit, UnitState& state) {
   }
   const double top = topSpeedOf(unit);
   const BWAPI::Position end = state.path.back();
-  const double toEnd = std::hypot(end.x - state.x, end.y - state.y);
+  const double toEnd = std::sqrt((end.x - state.x) * (end.x - state.x) + (end.y - state.y) * (end.y - state.y));
   if (type.acceleration() > 1) {
     const double accel = static_cast<double>(type.acceleration()) / kFixedOne;
     const bool lastLeg = state.pathIndex + 1 == state.path.size();
@@ -97,7 +97,7 @@ bool advance(World& world, HostUnit& unit, UnitState& state) {
   while (budget > 0 && state.pathIndex < state.path.size()) {
     const BWAPI::Position next = state.path[state.pathIndex];
     const double dx = next.x - state.x, dy = next.y - state.y;
-    const double length = std::hypot(dx, dy);
+    const double length = std::sqrt(dx * dx + dy * dy);
     if (length <= budget) {
       state.x = next.x, state.y = next.y;
       budget -= length;
@@ -147,7 +147,7 @@ double topSpeedOf(const HostUnit& unit) {
 double edgeDistance(const HostUnit& a, const HostUnit& b) {
   const int dx = std::max({0, b.left() - a.right(), a.left() - b.right()});
   const int dy = std::max({0, b.top() - a.bottom(), a.top() - b.bottom()});
-  return std::hypot(dx, dy);
+  return std::sqrt(static_cast<double>(dx * dx + dy * dy));
 }
 
 MoveStatus approachPosition(World& world, HostUnit& unit, BWAPI::Position goal, int reach) {
@@ -178,7 +178,7 @@ MoveStatus approachArea(World& world, HostUnit& unit, int left, int top, int rig
   auto gap = [&] {
     const int dx = std::max({0, left - unit.right(), unit.left() - right});
     const int dy = std::max({0, top - unit.bottom(), unit.top() - bottom});
-    return std::hypot(dx, dy);
+    return std::sqrt(static_cast<double>(dx * dx + dy * dy));
   };
   if (gap() <= reach) {
     halt(world, unit);

@@ -66,12 +66,18 @@ struct WorldState {
   // Walk grid (y * walkWidth + x): 1 where ground units may go (walkable and free of buildings).
   std::vector<std::uint8_t> passable;
   int passableVersion = -1;  // the world's blockers version the grid was built on
-  // A* scratch over the walk grid, reset lazily by stamping each search.
-  std::vector<int> pathCost;
-  std::vector<int> pathParent;
-  std::vector<std::uint32_t> pathStamp;
-  std::vector<std::uint32_t> pathClosed;
-  std::uint32_t stamp = 0;
+  std::vector<int> components;            // walk grid: connected free ground, -1 blocked
+  std::vector<unsigned char> clearTiles;   // build tiles whose 16 walk cells are all free
+  // A* scratch, reset lazily by stamping each search: one for the walk grid, one for build tiles.
+  struct PathScratch {
+    std::vector<int> cost;
+    std::vector<int> parent;
+    std::vector<std::uint32_t> seen;
+    std::vector<std::uint32_t> closed;
+    std::uint32_t stamp = 0;
+  };
+  PathScratch fineSearch;
+  PathScratch coarseSearch;
 };
 
 // The rules' state of the world, made on first use.
