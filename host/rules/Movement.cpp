@@ -54,10 +54,11 @@ void syncExact(UnitState& state, const HostUnit& unit) {
   }
 }
 
-void plan(World& world, HostUnit& unit, UnitState& state, BWAPI::Position goal, const PixelRect& goalArea) {
+void plan(World& world, HostUnit& unit, UnitState& state, BWAPI::Position goal, BWAPI::Position key,
+          const PixelRect& goalArea) {
   state.path.clear();
   state.pathIndex = 0;
-  state.pathGoal = goal;
+  state.pathGoal = key;
   state.pathVersion = world.blockersVersion();
   state.unreachable = false;
   const BWAPI::Position from = unit.getPosition();
@@ -68,9 +69,9 @@ void plan(World& world, HostUnit& unit, UnitState& state, BWAPI::Position goal, 
   state.unreachable = !findPath(world, from, goal, goalArea, state.path);
 }
 
-bool needsPlan(const World& world, const UnitState& state, BWAPI::Position goal) {
+bool needsPlan(const World& world, const UnitState& state, BWAPI::Position key) {
   if (state.pathIndex >= state.path.size()) return true;
-  if (state.pathGoal.getDistance(goal) > kReplanDistance) return true;
+  if (state.pathGoal.getDistance(key) > kReplanDistance) return true;
   return state.pathVersion != world.blockersVersion();
 }
 
@@ -113,11 +114,13 @@ bool advance(World& world, HostUnit& unit, UnitState& state) {
   return state.pathIndex >= state.path.size();
 }
 
-MoveStatus stepToward(World& world, HostUnit& unit, BWAPI::Position goal, const PixelRect& goalArea) {
+// `key` names the goal for replanning: the goal point itself, or the centre of the unit or area
+// approached (whose nearest point shifts as the unit moves).
+MoveStatus stepToward(World& world, HostUnit& unit, BWAPI::Position goal, BWAPI::Position key, const PixelRect& goalArea) {
   if (topSpeedOf(unit) <= 0) return MoveStatus::Unreachable;
   UnitState& state = unitState(world, unit);
   syncExact(state, unit);
-  if (needsPlan(world, state, goal)) plan(world, unit, state, goal, goalArea);
+  if (needsPlan(world, state, key)) plan(world, unit, state, goal, key, goalArea);
   unit.setMoving(true);
   if (advance(world, unit, state)) {
     const bool unreachable = state.unreachable;
@@ -155,7 +158,7 @@ MoveStatus approachPosition(World& world, HostUnit& unit, BWAPI::Position goal, 
     halt(world, unit);
     return MoveStatus::Arrived;
   }
-  return stepToward(world, unit, goal, {});
+  return stepToward(world, unit, goal, goal, {});
 }
 
 MoveStatus approachUnit(World& world, HostUnit& unit, const HostUnit& target, int reach) {
@@ -164,7 +167,7 @@ MoveStatus approachUnit(World& world, HostUnit& unit, const HostUnit& target, in
     return MoveStatus::Arrived;
   }
   const PixelRect box = boxOf(target);
-  const MoveStatus status = stepToward(world, unit, clampInto(unit.getPosition(), box), box);
+  const MoveStatus status = stepToward(world, unit, clampInto(unit.getPosition(), box), target.getPosition(), box);
   if (status != MoveStatus::Moving) return edgeDistance(unit, target) <= reach ? MoveStatus::Arrived : status;
   if (edgeDistance(unit, target) <= reach) {
     halt(world, unit);
@@ -184,7 +187,8 @@ MoveStatus approachArea(World& world, HostUnit& unit, int left, int top, int rig
     halt(world, unit);
     return MoveStatus::Arrived;
   }
-  const MoveStatus status = stepToward(world, unit, clampInto(unit.getPosition(), area), area);
+  const MoveStatus status =
+      stepToward(world, unit, clampInto(unit.getPosition(), area), {(left + right) / 2, (top + bottom) / 2}, area);
   if (gap() <= reach) {
     halt(world, unit);
     return MoveStatus::Arrived;

@@ -334,7 +334,35 @@ bool findPath(World& world, BWAPI::Position from, BWAPI::Position to, const Pixe
   if (!cells.empty()) cells.pop_back();  // the target cell's centre: the path ends at `end` instead
   cells.push_back(end);
   const BWAPI::Position start = waypoints.empty() ? from : waypoints.back();
-  smooth(world, start, cells, goalArea, waypoints);
+  std::vector<BWAPI::Position> legs;
+  smooth(world, start, cells, goalArea, legs);
+  if (coarse >= 0) {
+    // Legs that leave or reach a partly blocked tile may clip a building or a cliff: those are
+    // walked out cell by cell.
+    BWAPI::Position from_ = start;
+    for (const BWAPI::Position leg : legs) {
+      if (!lineClear(world, from_, leg, goalArea)) {
+        int legStartX = std::clamp(from_.x / kWalk, 0, grid.width - 1), legStartY = std::clamp(from_.y / kWalk, 0, grid.height - 1);
+        if (!grid.free(legStartX, legStartY)) nearestFree(grid, legStartX, legStartY);
+        const int legX = std::clamp(leg.x / kWalk, 0, grid.width - 1), legY = std::clamp(leg.y / kWalk, 0, grid.height - 1);
+        const CellRect legTarget = &leg == &legs.back() ? target : CellRect{legX, legY, legX, legY};
+        auto freeCell = [&](int x, int y) { return grid.cells[static_cast<std::size_t>(y * grid.width + x)] != 0; };
+        const int fine = search(state.fineSearch, grid.width, grid.height, freeCell, legStartX, legStartY, legTarget, nearest);
+        if (fine >= 0) {
+          std::vector<BWAPI::Position> detour = trace(state.fineSearch, fine, grid.width, kWalk);
+          if (!detour.empty()) detour.pop_back();
+          detour.push_back(leg);
+          smooth(world, from_, detour, goalArea, waypoints);
+          from_ = leg;
+          continue;
+        }
+      }
+      waypoints.push_back(leg);
+      from_ = leg;
+    }
+  } else {
+    waypoints.insert(waypoints.end(), legs.begin(), legs.end());
+  }
   return reachable;
 }
 

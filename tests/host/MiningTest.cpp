@@ -160,5 +160,7 @@ TEST(Mining, GasFromACompletedRefineryOnly) {
   const double perWorker = s.self()->gas() / 3.0;
   std::printf("gas: %.1f per worker per minute\n", perWorker);
   EXPECT_NEAR(perWorker, 103.0, 103.0 * 0.15);
-  EXPECT_EQ(refinery->getResources(), testing_base::kGeyserAmount - s.self()->gas());
+  int carried = 0;
+  for (host::HostUnit* worker : base.workers) carried += worker->carriedGas();
+  EXPECT_EQ(refinery->getResources(), testing_base::kGeyserAmount - s.self()->gas() - carried);
 }

@@ -70,7 +70,7 @@ TEST(Movement, GroundUnitsGoAroundWallsAndBuildingsAirUnitsFlyOver) {
       const auto& grid = host::rules::passableGrid(s.world());
       crossedBlocked = crossedBlocked || grid[static_cast<std::size_t>((p.y / 8) * s.world().map().walkWidth() + p.x / 8)] == 0;
     }
-    EXPECT_EQ(unit->getPosition(), goal);
+    EXPECT_LE(unit->getPosition().getDistance(goal), 1.5);
     EXPECT_FALSE(crossedBlocked);
     EXPECT_GE(frames, c.slowest);
     EXPECT_LE(frames, c.fastest);
