@@ -18,11 +18,14 @@ struct Extent {
   int left, top, right, bottom;  // walk tiles, inclusive
 };
 
+// The whole tiles under the footprint: the pixel extents are a little smaller and leave slits of a
+// few pixels beside a building that no unit can pass.
 Extent extentOf(const BWAPI::Unit& unit) {
-  const BWAPI::Position p = unit.getPosition();
-  const BWAPI::UnitType t = unit.getType();
-  return {(p.x - t.dimensionLeft()) / kWalk, (p.y - t.dimensionUp()) / kWalk, (p.x + t.dimensionRight()) / kWalk,
-          (p.y + t.dimensionDown()) / kWalk};
+  constexpr int kWalkPerTile = BWAPI::TILE_SIZE / kWalk;
+  const BWAPI::TilePosition tile = unit.getTilePosition();
+  const BWAPI::UnitType type = unit.getType();
+  return {tile.x * kWalkPerTile, tile.y * kWalkPerTile, (tile.x + type.tileWidth()) * kWalkPerTile - 1,
+          (tile.y + type.tileHeight()) * kWalkPerTile - 1};
 }
 
 class WalkGrid {

@@ -11,6 +11,7 @@
 #include "build/BuildManager.h"
 #include "build/GroundPath.h"
 #include "build/Placement.h"
+#include "host/map/AsciiMap.h"
 #include "host/map/Bwmap.h"
 #include "host/scenario/Scenario.h"
 #include "module/MapGeometry.h"
@@ -94,6 +95,25 @@ class StartCheck {
   BuildManager manager_;
 };
 
+// The report below is only as good as its path check: a depot that fills a three-tile gap in a wall
+// closes it, although its pixel extents leave a few pixels on each side.
+TEST(GroundPathCheck, ADepotInTheOnlyGapClosesIt) {
+  host::Scenario s(host::asciiMap({
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+      "#########...########",
+      "....................",
+      "....................",
+  }));
+  host::HostUnit* commandCenter = s.add(UnitTypes::Terran_Command_Center, {2, 0});
+  const Position beyondTheWall(320, 200);
+  EXPECT_TRUE(placement_test::groundPathRemains(*commandCenter, beyondTheWall));
+  s.add(UnitTypes::Terran_Supply_Depot, {9, 4});
+  EXPECT_FALSE(placement_test::groundPathRemains(*commandCenter, beyondTheWall));
+}
+
 class PlacementOnRealMaps : public testing::TestWithParam<RealMapCase> {};
 
 TEST_P(PlacementOnRealMaps, EntranceLeadsOutAndTheFirstBuildingsFit) {
@@ -102,7 +122,6 @@ TEST_P(PlacementOnRealMaps, EntranceLeadsOutAndTheFirstBuildingsFit) {
   for (const TilePosition start : map.startLocations) {
     SCOPED_TRACE("start " + describe(start));
     StartCheck check(map, start);
-    if (BWTA::getRegions().empty()) GTEST_SKIP() << "the terrain analysis finds no regions yet";
     ASSERT_NE(homeRegion, nullptr) << "no start base location at the start tile";
 
     BWTA::Chokepoint* entrance = findHomeEntranceChoke();
