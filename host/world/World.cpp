@@ -185,6 +185,16 @@ void World::step() {
   updateVision();
 }
 
+void World::recordPrint(std::string text) {
+  printed_.push_back({frame_, std::move(text)});
+  if (textListener_) textListener_(printed_.back(), false);
+}
+
+void World::recordSend(std::string text) {
+  sent_.push_back({frame_, std::move(text)});
+  if (textListener_) textListener_(sent_.back(), true);
+}
+
 void World::queueEvent(Event event) { events_.push_back(std::move(event)); }
 
 std::deque<Event> World::takeEvents() {

@@ -2,6 +2,7 @@
 // The host's world: the map, the players, every unit and bullet, vision, and what the modules
 // printed, sent, drew and ordered. Full matches and test scenarios use the same world.
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,8 +114,11 @@ class World {
   std::deque<Event> takeEvents();
 
   // ---- What the module said and drew ----
-  void recordPrint(std::string text) { printed_.push_back({frame_, std::move(text)}); }
-  void recordSend(std::string text) { sent_.push_back({frame_, std::move(text)}); }
+  void recordPrint(std::string text);
+  void recordSend(std::string text);
+  // Called for every line as the module prints (sentToAll false) or sends it (true).
+  using TextListener = std::function<void(const TextLine& line, bool sentToAll)>;
+  void setTextListener(TextListener listener) { textListener_ = std::move(listener); }
   void recordDrawing(Drawing drawing) { drawings_.push_back(std::move(drawing)); }
   const std::vector<TextLine>& printed() const { return printed_; }
   const std::vector<TextLine>& sent() const { return sent_; }
@@ -150,6 +154,7 @@ class World {
   std::vector<TextLine> sent_;
   std::vector<Drawing> drawings_;
   std::vector<OrderRecord> orders_;
+  TextListener textListener_;
 };
 
 }  // namespace host

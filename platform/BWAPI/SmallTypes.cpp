@@ -2,13 +2,15 @@
 #include "BWAPI/SmallTypes.h"
 
 #include <array>
+#include <span>
 
 #include "BWAPI/UnitType.h"
 
 namespace BWAPI {
 namespace {
 
-const std::string& nameAt(const std::array<std::string, 10>& names, int id) {
+// The name at `id`, or "Unknown" for an id outside the list or a gap in it.
+const std::string& nameAt(std::span<const std::string> names, int id) {
   static const std::string unknown = "Unknown";
   if (id < 0 || id >= static_cast<int>(names.size()) || names[static_cast<std::size_t>(id)].empty())
     return unknown;
@@ -18,8 +20,8 @@ const std::string& nameAt(const std::array<std::string, 10>& names, int id) {
 }  // namespace
 
 const std::string& Race::getName() const {
-  static const std::array<std::string, 10> names = {"Zerg", "Terran", "Protoss", "Other", "Unused",
-                                                    "Select", "Random", "None", "Unknown", ""};
+  static const std::array<std::string, 9> names = {"Zerg",   "Terran", "Protoss", "Other",  "Unused",
+                                                   "Select", "Random", "None",    "Unknown"};
   return nameAt(names, id_);
 }
 
@@ -60,28 +62,41 @@ UnitType Race::getSupplyProvider() const {
 }
 
 const std::string& UnitSizeType::getName() const {
-  static const std::array<std::string, 10> names = {"Independent", "Small", "Medium", "Large", "None",
-                                                    "Unknown", "", "", "", ""};
+  static const std::array<std::string, 6> names = {"Independent", "Small", "Medium",
+                                                   "Large",       "None",  "Unknown"};
   return nameAt(names, id_);
 }
 
 const std::string& DamageType::getName() const {
-  static const std::array<std::string, 10> names = {"Independent", "Explosive", "Concussive", "Normal",
-                                                    "Ignore Armor", "None", "Unknown", "", "", ""};
+  static const std::array<std::string, 7> names = {"Independent",  "Explosive", "Concussive", "Normal",
+                                                   "Ignore Armor", "None",      "Unknown"};
   return nameAt(names, id_);
 }
 
 int DamageType::percentAgainst(UnitSizeType size) const {
-  // Rows: damage type; columns: independent, small, medium, large.
+  // Rows: damage type; columns: independent, small, medium, large. Independent-size units (sub-units,
+  // resources, spells) take only normal and armour-ignoring damage; independent damage (the spells)
+  // scales nothing, the spell's own rule does the work.
   static constexpr int kPercent[6][4] = {
-      {0, 0, 0, 0}, {0, 50, 75, 100}, {0, 100, 50, 25}, {0, 100, 100, 100}, {0, 100, 100, 100}, {0, 0, 0, 0}};
+      {0, 0, 0, 0},          // independent
+      {0, 50, 75, 100},      // explosive
+      {0, 100, 50, 25},      // concussive
+      {100, 100, 100, 100},  // normal
+      {100, 100, 100, 100},  // ignore armour
+      {0, 0, 0, 0},          // none
+  };
   if (id_ < 0 || id_ > 5 || size.getID() < 0 || size.getID() > 3) return 0;
   return kPercent[id_][size.getID()];
 }
 
 const std::string& ExplosionType::getName() const {
-  static const std::string name = "Explosion";
-  return name;
+  // Id 23 is unused by the game.
+  static const std::array<std::string, 25> names = {
+      "None", "Normal", "Radial Splash", "Enemy Splash", "Lockdown", "Nuclear Missile", "Parasite",
+      "Broodlings", "EMP Shockwave", "Irradiate", "Ensnare", "Plague", "Stasis Field", "Dark Swarm",
+      "Consume", "Yamato Gun", "Restoration", "Disruption Web", "Corrosive Acid", "Mind Control", "Feedback",
+      "Optical Flare", "Maelstrom", "", "Air Splash"};
+  return nameAt(names, id_);
 }
 
 namespace detail {

@@ -2,6 +2,7 @@
 // Lookup of a table row by its id. The tables themselves are constant data; the index is built on
 // first use (or by BWAPI_init at load time) and is safe to build from any thread.
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,15 +16,20 @@ class TableIndex {
     int maxId = 0;
     for (const Row& row : rows) maxId = row.id > maxId ? row.id : maxId;
     byId_.assign(static_cast<std::size_t>(maxId) + 1, nullptr);
-    for (const Row& row : rows) byId_[static_cast<std::size_t>(row.id)] = &row;
+    for (const Row& row : rows) {
+      const Row*& slot = byId_[static_cast<std::size_t>(row.id)];
+      // Two rows with one id would leave one of them unreachable; a table like that is a mistake.
+      if (slot != nullptr) throw std::logic_error("type table: two rows with id " + std::to_string(row.id));
+      slot = &row;
+    }
     fallback_ = byId_.at(static_cast<std::size_t>(fallbackId));
     for (const Row& row : rows) names_.emplace_back(row.name);
     rows_ = rows;
   }
   const Row& row(int id) const {
-    if (id < 0 || static_cast<std::size_t>(id) >= byId_.size() || byId_[static_cast<std::size_t>(id)] == nullptr)
-      return *fallback_;
-    return *byId_[static_cast<std::size_t>(id)];
+    const auto index = static_cast<std::size_t>(id);
+    if (id < 0 || index >= byId_.size() || byId_[index] == nullptr) return *fallback_;
+    return *byId_[index];
   }
   const std::string& name(int id) const {
     return names_[static_cast<std::size_t>(&row(id) - rows_.data())];

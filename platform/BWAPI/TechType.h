@@ -20,6 +20,7 @@ struct TechTypeData {
   int researchTime;  // frames
   int energyCost;
   int whatResearches;  // unit type id, or -1 for techs every unit has from the start
+  int requiredUnit;    // unit type id the researcher's owner must also have, or -1
   int weapon;          // weapon id of the spell, or -1
   bool targetsUnit;
   bool targetsPosition;
@@ -37,6 +38,8 @@ class TechType : public TypeId<TechType> {
   int researchTime() const { return data().researchTime; }
   int energyCost() const { return data().energyCost; }
   UnitType whatResearches() const;
+  // A building that must exist besides the researcher (Lurker Aspect needs a Lair); None if none.
+  UnitType requiredUnit() const;
   WeaponType getWeapon() const;
   bool targetsUnit() const { return data().targetsUnit; }
   bool targetsPosition() const { return data().targetsPosition; }

@@ -29,7 +29,7 @@ enum UnitTypeFlag : std::uint32_t {
   kFlyer = 1u << 10,
   kFlyingBuilding = 1u << 11,  // a building that can lift off
   kDetector = 1u << 12,
-  kSpellcaster = 1u << 13,
+  kSpellcaster = 1u << 13,  // has energy, which regenerates
   kBurrowable = 1u << 14,
   kCloakable = 1u << 15,
   kPermanentCloak = 1u << 16,
@@ -43,10 +43,13 @@ enum UnitTypeFlag : std::uint32_t {
   kCanAttack = 1u << 24,
   kCanMove = 1u << 25,
   kCanProduce = 1u << 26,
-  kNeutral = 1u << 27,
+  kNeutral = 1u << 27,  // belongs to no race: resources, critters
   kCritter = 1u << 28,
   kCreatesCreep = 1u << 29,
 };
+
+// spaceRequired of a unit that no transport or bunker can carry (buildings, flyers, sub-units).
+constexpr int kNotTransportable = 255;
 
 // One row of the unit type table. Ranges and extents are in pixels, prices in minerals and gas,
 // times in frames, supply in half units (a Marine takes 2), hit points and energy in whole units.
@@ -85,6 +88,7 @@ struct UnitTypeData {
   int maxGroundHits;
   int airWeapon;  // weapon id, or -1
   int maxAirHits;
+  int armorUpgrade;  // upgrade id that adds to its armour, or -1
   std::uint32_t flags;
 };
 
@@ -106,7 +110,7 @@ class UnitType : public TypeId<UnitType> {
   int supplyProvided() const { return data().supplyProvided; }
   int maxHitPoints() const { return data().maxHitPoints; }
   int maxShields() const { return data().maxShields; }
-  int maxEnergy() const { return data().maxEnergy; }
+  int maxEnergy() const { return data().maxEnergy; }  // without its energy upgrade; 0 for non-casters
   int armor() const { return data().armor; }
   UnitSizeType size() const { return UnitSizeType(data().size); }
   double topSpeed() const { return data().topSpeed; }
@@ -120,12 +124,15 @@ class UnitType : public TypeId<UnitType> {
   int dimensionUp() const { return data().dimensionUp; }
   int dimensionRight() const { return data().dimensionRight; }
   int dimensionDown() const { return data().dimensionDown; }
+  // Transport slots it takes (kNotTransportable when it cannot be carried) and slots it offers.
   int spaceRequired() const { return data().spaceRequired; }
   int spaceProvided() const { return data().spaceProvided; }
   WeaponType groundWeapon() const;
   int maxGroundHits() const { return data().maxGroundHits; }
   WeaponType airWeapon() const;
   int maxAirHits() const { return data().maxAirHits; }
+  // The armour upgrade that counts for it, UpgradeTypes::None for buildings and the like.
+  UpgradeType armorUpgrade() const;
 
   bool isBuilding() const { return has(kBuilding); }
   bool isAddon() const { return has(kAddon); }
@@ -171,7 +178,9 @@ constexpr UnitType Terran_Marine{0};
 constexpr UnitType Terran_Ghost{1};
 constexpr UnitType Terran_Vulture{2};
 constexpr UnitType Terran_Goliath{3};
+constexpr UnitType Terran_Goliath_Turret{4};
 constexpr UnitType Terran_Siege_Tank_Tank_Mode{5};
+constexpr UnitType Terran_Siege_Tank_Tank_Mode_Turret{6};
 constexpr UnitType Terran_SCV{7};
 constexpr UnitType Terran_Wraith{8};
 constexpr UnitType Terran_Science_Vessel{9};
@@ -180,6 +189,7 @@ constexpr UnitType Terran_Battlecruiser{12};
 constexpr UnitType Terran_Vulture_Spider_Mine{13};
 constexpr UnitType Terran_Nuclear_Missile{14};
 constexpr UnitType Terran_Siege_Tank_Siege_Mode{30};
+constexpr UnitType Terran_Siege_Tank_Siege_Mode_Turret{31};
 constexpr UnitType Terran_Firebat{32};
 constexpr UnitType Spell_Scanner_Sweep{33};
 constexpr UnitType Terran_Medic{34};
@@ -216,9 +226,12 @@ constexpr UnitType Zerg_Lurker_Egg{97};
 constexpr UnitType Zerg_Lurker{103};
 constexpr UnitType Zerg_Hatchery{131};
 constexpr UnitType Zerg_Lair{132};
+constexpr UnitType Zerg_Hive{133};
 constexpr UnitType Zerg_Hydralisk_Den{135};
+constexpr UnitType Zerg_Defiler_Mound{136};
 constexpr UnitType Zerg_Queens_Nest{138};
 constexpr UnitType Zerg_Evolution_Chamber{139};
+constexpr UnitType Zerg_Ultralisk_Cavern{140};
 constexpr UnitType Zerg_Spire{141};
 constexpr UnitType Zerg_Spawning_Pool{142};
 constexpr UnitType Zerg_Creep_Colony{143};
@@ -247,6 +260,9 @@ constexpr UnitType Protoss_Citadel_of_Adun{163};
 constexpr UnitType Protoss_Cybernetics_Core{164};
 constexpr UnitType Protoss_Templar_Archives{165};
 constexpr UnitType Protoss_Forge{166};
+constexpr UnitType Protoss_Fleet_Beacon{169};
+constexpr UnitType Protoss_Arbiter_Tribunal{170};
+constexpr UnitType Protoss_Robotics_Support_Bay{171};
 constexpr UnitType Protoss_Shield_Battery{172};
 // Neutral
 constexpr UnitType Resource_Mineral_Field{176};

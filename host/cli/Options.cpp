@@ -1,0 +1,51 @@
+#include "host/cli/Options.h"
+
+#include <charconv>
+
+namespace host::cli {
+
+Options::Options(int argc, char** argv, int first, const std::vector<OptionSpec>& specs) {
+  for (int i = first; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.rfind("--", 0) != 0 || arg == "--") {
+      positional_.push_back(arg);
+      continue;
+    }
+    const std::string name = arg.substr(2);
+    const OptionSpec* spec = nullptr;
+    for (const OptionSpec& candidate : specs)
+      if (candidate.name == name) spec = &candidate;
+    if (spec == nullptr) throw UsageError("unknown option " + arg);
+    if (!spec->repeatable && has(name)) throw UsageError("option " + arg + " given twice");
+    if (spec->takesValue) {
+      if (i + 1 >= argc) throw UsageError("option " + arg + " needs a value");
+      values_[name].push_back(argv[++i]);
+    } else {
+      values_[name].push_back("");
+    }
+  }
+}
+
+std::optional<std::string> Options::value(const std::string& name) const {
+  const auto it = values_.find(name);
+  if (it == values_.end() || it->second.empty()) return std::nullopt;
+  return it->second.back();
+}
+
+std::vector<std::string> Options::values(const std::string& name) const {
+  const auto it = values_.find(name);
+  return it == values_.end() ? std::vector<std::string>{} : it->second;
+}
+
+int Options::intValue(const std::string& name, int fallback, int min, int max) const {
+  const auto text = value(name);
+  if (!text) return fallback;
+  int result = 0;
+  const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), result);
+  if (error != std::errc() || end != text->data() + text->size() || result < min || result > max)
+    throw UsageError("--" + name + " wants a whole number from " + std::to_string(min) + " to " +
+                     std::to_string(max) + ", not '" + *text + "'");
+  return result;
+}
+
+}  // namespace host::cli
