@@ -7,6 +7,7 @@
 #include "host/cli/Options.h"
 #include "host/cli/Paths.h"
 #include "host/map/Bwmap.h"
+#include "host/match/ExitStatus.h"
 #include "host/match/Match.h"
 #include "host/match/MatchSetup.h"
 #include "host/match/ModuleLibrary.h"
@@ -149,7 +150,17 @@ int runPlayCommand(int argc, char** argv) {
   });
 
   Match match(world, *module, request.schedule);
-  const MatchResult result = match.run();
+  MatchResult result;
+  try {
+    result = match.run();
+  } catch (const std::exception& error) {
+    // Only the module's calls can throw inside the frame loop: the bot broke, not the input.
+    std::fprintf(stderr, "brivane-host: the bot threw an exception at frame %d: %s\n", world.frame(), error.what());
+    return kExitModuleThrew;
+  } catch (...) {
+    std::fprintf(stderr, "brivane-host: the bot threw something at frame %d\n", world.frame());
+    return kExitModuleThrew;
+  }
   const MatchInfo info{mapNameOf(request.mapPath), request.seed, request.race, request.replay,
                        request.schedule.frameLimit, fileNameOf(request.modulePath)};
   const MatchOutcome outcome = decideOutcome(*players.bot, *players.opponent, result.moduleThreadTimedOut);
@@ -158,7 +169,7 @@ int runPlayCommand(int argc, char** argv) {
   outputs.writeSummary(summary);
   outputs.writeTiming(timing);
   printResult(summary, timing, request.outFolder);
-  return result.moduleThreadTimedOut ? 3 : 0;
+  return result.moduleThreadTimedOut ? kExitModuleHung : kExitPlayed;
 }
 
 }  // namespace host::cli
