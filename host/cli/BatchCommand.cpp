@@ -131,7 +131,6 @@ int runBatchCommand(int argc, char** argv) {
     return 0;
   }
   if (!options.positional().empty()) throw UsageError("unexpected argument '" + options.positional()[0] + "'");
-  const std::vector<std::string> maps = resolveMaps(options.value("maps").value_or(BRIVANE_OWN_MAPS));
   const std::vector<std::string> races = parseRaces(options.value("races").value_or("zerg,terran,protoss"));
   const std::vector<int> seeds = parseSeeds(options.value("seeds").value_or("1"));
   const int frames = options.intValue("frames", 86400, 1, 10'000'000);
@@ -144,6 +143,8 @@ int runBatchCommand(int argc, char** argv) {
   if (!std::filesystem::is_regular_file(module)) throw UsageError("no module library " + module);
   settings.passedOn = {"--frames", std::to_string(frames), "--module", std::filesystem::absolute(module).string()};
   const std::string outRoot = options.value("out").value_or("out/batch");
+  // Maps last: the options above are quick to check, reading every map is not.
+  const std::vector<std::string> maps = resolveMaps(options.value("maps").value_or(BRIVANE_OWN_MAPS));
 
   std::vector<MatchJob> jobs;
   for (const std::string& map : maps)

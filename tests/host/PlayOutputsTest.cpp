@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "ProgramRun.h"
+#include "host/match/ExitStatus.h"
+#include "host/report/JsonReader.h"
+
+namespace {
+
+using testing_support::readFile;
+using testing_support::runHost;
+using testing_support::TempFolder;
+
+const std::string kMap = std::string(BRIVANE_SHARED_MAPS) + "/python.bwmap";
+
+TEST(PlayOutputs, LogSummaryAndTimingAreWritten) {
+  TempFolder folder("play-outputs");
+  const std::string out = folder / "match";
+  const auto run = runHost({"play", "--map", kMap, "--race", "terran", "--frames", "40", "--module",
+                            BRIVANE_TEST_TROUBLEMAKER, "--out", out, "--say", "5:hola", "--save", "6:game1"},
+                           folder);
+  ASSERT_TRUE(run.exitedWith(host::kExitPlayed)) << run.err;
+  // The terminal shows the lines as they come, then the one-paragraph result.
+  EXPECT_NE(run.out.find("[0] Troublemaker against Terran\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Match over after 40 frames on Python 1.1 (seed 1)"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("A draw (frame limit"), std::string::npos) << run.out;
+
+  // The log is UTF-8: the sent line's Latin-1 bytes arrive as two-byte characters.
+  EXPECT_EQ(readFile(out + "/log.txt"),
+            "[0] Troublemaker against Terran\n"
+            "[10] Pase al estado 1 en el strategy manager\n"
+            "[11] (all) Espa\xC3\xB1" "a gan\xC3\xB3\n");
+
+  const host::JsonValue summary = host::readJsonFile(out + "/summary.json");
+  EXPECT_EQ(summary.at("map").asString(), "python");
+  EXPECT_EQ(summary.at("seed").asInt(), 1);
+  EXPECT_EQ(summary.at("opponent").asString(), "terran");
+  EXPECT_EQ(summary.at("frames").asInt(), 40);
+  EXPECT_EQ(summary.at("frameLimit").asInt(), 40);
+  EXPECT_TRUE(summary.at("winner").isNull());
+  EXPECT_EQ(summary.at("reason").asString(), "frame limit");
+  EXPECT_EQ(summary.at("printedLines").asInt(), 2);
+  EXPECT_EQ(summary.at("sentLines").asInt(), 1);
+  const auto& players = summary.at("players").asArray();
+  ASSERT_EQ(players.size(), 2u);
+  EXPECT_EQ(players[0].at("role").asString(), "bot");
+  EXPECT_EQ(players[0].at("unitsAtEnd").at("Terran SCV").asInt(), 4);
+  EXPECT_TRUE(players[0].at("unitsMade").members().empty()) << "starting units are not made";
+  const auto& messages = players[0].at("strategyMessages").asArray();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].at("frame").asInt(), 10);
+  EXPECT_EQ(players[1].at("role").asString(), "opponent");
+  EXPECT_EQ(players[1].at("race").asString(), "Terran");
+
+  const host::JsonValue timing = host::readJsonFile(out + "/timing.json");
+  EXPECT_EQ(timing.at("frames").asInt(), 40);
+  EXPECT_GE(timing.at("maxMs").asNumber(), timing.at("p99Ms").asNumber());
+  EXPECT_GE(timing.at("p99Ms").asNumber(), 0.0);
+  EXPECT_FALSE(timing.at("tournamentLoss").asBool());
+  EXPECT_EQ(timing.at("verdict").asString(), "pass");
+}
+
+TEST(PlayOutputs, ReplayModeIsSaidInTheSummary) {
+  TempFolder folder("play-replay");
+  const std::string out = folder / "match";
+  const auto run = runHost({"play", "--map", kMap, "--frames", "30", "--module", BRIVANE_TEST_TROUBLEMAKER, "--out",
+                            out, "--replay", "--quiet"},
+                           folder);
+  ASSERT_TRUE(run.exitedWith(host::kExitPlayed)) << run.err;
+  EXPECT_EQ(run.out.find("[0]"), std::string::npos) << "--quiet prints only the result";
+  // In a replay the module has no player of its own, so the troublemaker never crashes here.
+  EXPECT_TRUE(host::readJsonFile(out + "/summary.json").at("replay").asBool());
+}
+
+TEST(PlayOutputs, AnExceptionOutOfTheBotIsReportedWithItsFrame) {
+  TempFolder folder("play-throw");
+  const auto run = runHost({"play", "--map", kMap, "--race", "terran", "--frames", "30", "--module",
+                            BRIVANE_TEST_TROUBLEMAKER, "--out", folder / "match", "--say", "7:throw"},
+                           folder);
+  EXPECT_TRUE(run.exitedWith(host::kExitModuleThrew));
+  EXPECT_NE(run.err.find("the bot threw an exception at frame 7: asked to throw"), std::string::npos) << run.err;
+}
+
+}  // namespace
