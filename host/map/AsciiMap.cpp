@@ -19,13 +19,20 @@ struct Ground {
 
 std::optional<Ground> groundOf(char c) {
   switch (c) {
-    case '.': return Ground{0, true, true};
-    case ',': return Ground{0, true, false};
-    case '/': return Ground{0, true, false};
-    case '^': return Ground{2, true, true};
-    case '-': return Ground{2, true, false};
-    case '#': return Ground{0, false, false};
-    default: return std::nullopt;
+    case '.':
+      return Ground{0, true, true};
+    case ',':
+      return Ground{0, true, false};
+    case '/':
+      return Ground{0, true, false};
+    case '^':
+      return Ground{2, true, true};
+    case '-':
+      return Ground{2, true, false};
+    case '#':
+      return Ground{0, false, false};
+    default:
+      return std::nullopt;
   }
 }
 
@@ -35,9 +42,13 @@ bool isMarker(char c) { return c == 'S' || c == 'm' || c == 'g'; }
 // The height a start or resource letter stands at: that of the nearest plain ground in its row.
 unsigned char markerHeight(const std::string& row, int x) {
   const int width = static_cast<int>(row.size());
+  auto groundAt = [&](int at) -> std::optional<Ground> {
+    if (at < 0 || at >= width || !isPlainGround(row[static_cast<std::size_t>(at)])) return std::nullopt;
+    return groundOf(row[static_cast<std::size_t>(at)]);
+  };
   for (int d = 1; d < width; ++d) {
-    if (x - d >= 0 && isPlainGround(row[static_cast<std::size_t>(x - d)])) return groundOf(row[static_cast<std::size_t>(x - d)])->height;
-    if (x + d < width && isPlainGround(row[static_cast<std::size_t>(x + d)])) return groundOf(row[static_cast<std::size_t>(x + d)])->height;
+    if (const auto left = groundAt(x - d)) return left->height;
+    if (const auto right = groundAt(x + d)) return right->height;
   }
   return 0;
 }
@@ -108,7 +119,7 @@ class Drawing {
   }
 
   void placeStart(int x, int y) {
-    const BWAPI::TilePosition size = mapunits::kDepotSize;
+    const BWAPI::TilePosition size = mapunits::depotSize();
     if (x + size.x > map_.width || y + size.y > map_.height) fail(x, y, "the 4 x 3 start depot reaches past the edge");
     map_.startLocations.push_back({x, y});
   }
@@ -117,13 +128,14 @@ class Drawing {
   // rest of its footprint must be drawn with the same letter.
   void placeResource(char c, int x, int y) {
     const bool mineral = c == 'm';
-    const BWAPI::TilePosition size = mineral ? mapunits::kMineralSize : mapunits::kGeyserSize;
+    const BWAPI::TilePosition size = mineral ? mapunits::mineralSize() : mapunits::geyserSize();
     for (int dy = 0; dy < size.y; ++dy) {
       for (int dx = 0; dx < size.x; ++dx) {
         const int tx = x + dx, ty = y + dy;
         if (tx >= map_.width || ty >= map_.height || at(tx, ty) != c || claimed_[index(tx, ty)]) {
-          fail(x, y, mineral ? "a mineral field is drawn as \"mm\" (2 x 1 tiles)"
-                             : "a geyser is drawn as a 4 x 2 block of 'g'");
+          fail(x, y,
+               mineral ? "a mineral field is drawn as \"mm\" (2 x 1 tiles)"
+                       : "a geyser is drawn as a 4 x 2 block of 'g'");
         }
         claimed_[index(tx, ty)] = true;
       }

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "host/map/Bwmap.h"
 #include "host/map/MapUnits.h"
@@ -155,7 +154,7 @@ class Parser {
     }
     const auto v = numbers(line, {"x", "y"}, {{0, map_.width - 1}, {0, map_.height - 1}});
     const BWAPI::TilePosition tile{v[0], v[1]};
-    checkOnMap(tile, mapunits::kDepotSize, "start depot");
+    checkOnMap(tile, mapunits::depotSize(), "start depot");
     map_.startLocations.push_back(tile);
   }
 
@@ -283,14 +282,23 @@ class Parser {
 MapData parseBwmap(std::string_view text, const std::string& name) { return Parser(text, name).run(); }
 
 MapData readBwmap(const std::string& path) {
+  // Devices and pipes could feed the reader forever; a real map is a few hundred kilobytes.
+  constexpr std::size_t kMaxFileBytes = 64u << 20;
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) throw MapError(path, 0, "is a directory, not a map file");
+  if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error)) {
+    throw MapError(path, 0, "is not a regular file");
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) throw MapError(path, 0, std::string("cannot open: ") + std::strerror(errno));
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::string text;
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxFileBytes) throw MapError(path, 0, "is larger than 64 MiB; no map is that big");
+  }
   if (in.bad()) throw MapError(path, 0, "read error");
-  return parseBwmap(text.view(), path);
+  return parseBwmap(text, path);
 }
 
 }  // namespace host

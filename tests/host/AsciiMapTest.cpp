@@ -30,6 +30,7 @@ TEST(AsciiMap, EachGroundCharacterGivesItsTerrain) {
 }
 
 // The drawing of the header's example: a main on high ground, a ramp, low ground beyond.
+// clang-format off
 const std::vector<std::string> kMainWithRamp = {
     "#######################",
     "#^^^^^^^^^^^^^^^^^^^^^#",
@@ -43,6 +44,7 @@ const std::vector<std::string> kMainWithRamp = {
     "#.....................#",
     "#######################",
 };
+// clang-format on
 
 TEST(AsciiMap, PlacesStartsAndResourcesOnTheGroundAroundThem) {
   const MapData map = asciiMap(kMainWithRamp);

@@ -68,26 +68,28 @@ TEST(BwmapReader, ReadsTheTournamentMapsAndWritesThemBackUnchanged) {
 
 // A 4 x 3 map; the line numbers of the cases below refer to it.
 const std::string kTiny =
-    "bwmap 1\n"                // 1
-    "title Tiny\n"             // 2
-    "size 4 3\n"               // 3
-    "start 0 0\n"              // 4
-    "unit 176 2 2 1500\n"      // 5
-    "unit 188 0 1 5000\n"      // 6
-    "height\n"                 // 7
-    "0012\n0000\n2222\n"       // 8-10
-    "buildable\n"              // 11
-    "1100\n1111\n0011\n"       // 12-14
-    "walkable\n"               // 15
+    "bwmap 1\n"                                                                  // 1
+    "title Tiny\n"                                                               // 2
+    "size 4 3\n"                                                                 // 3
+    "start 0 0\n"                                                                // 4
+    "unit 176 2 2 1500\n"                                                        // 5
+    "unit 188 0 1 5000\n"                                                        // 6
+    "height\n"                                                                   // 7
+    "0012\n0000\n2222\n"                                                         // 8-10
+    "buildable\n"                                                                // 11
+    "1100\n1111\n0011\n"                                                         // 12-14
+    "walkable\n"                                                                 // 15
     "1111111111111111\n1111111111111111\n1111111111111111\n1111111111111111\n"   // 16-19
     "1111111100001111\n1111111100001111\n1111111100001111\n1111111100001111\n"   // 20-23
     "0000111111111111\n0000111111111111\n0000111111111111\n0000111111111111\n";  // 24-27
 
 std::string edited(std::string text, const std::string& from, const std::string& to) {
   const std::size_t at = text.find(from);
-  if (at == std::string::npos) ADD_FAILURE() << "no '" << from << "' in the tiny map";
-  else text.replace(at, from.size(), to);
-  return text;
+  if (at == std::string::npos) {
+    ADD_FAILURE() << "no '" << from << "' in the tiny map";
+    return text;
+  }
+  return text.replace(at, from.size(), to);
 }
 
 TEST(BwmapReader, ReadsTheTinyMap) {
@@ -132,7 +134,8 @@ struct Broken {
 
 TEST(BwmapReader, RejectsBrokenFilesNamingLineAndReason) {
   const std::string walkRow = "1111111111111111\n";
-  const std::string nineStarts = "start 0 0\nstart 0 0\nstart 0 0\nstart 0 0\nstart 0 0\nstart 0 0\nstart 0 0\nstart 0 0\n";
+  std::string eightMoreStarts;
+  for (int i = 0; i < 8; ++i) eightMoreStarts += "start 0 0\n";
   const Broken cases[] = {
       {"empty file", "", 1, "unexpected end of file"},
       {"other magic", edited(kTiny, "bwmap 1", "BWMAP 1"), 1, "not a .bwmap file"},
@@ -149,7 +152,7 @@ TEST(BwmapReader, RejectsBrokenFilesNamingLineAndReason) {
       {"carriage return", edited(kTiny, "size 4 3\n", "size 4 3\r\n"), 3, "\\r\\n"},
       {"negative start", edited(kTiny, "start 0 0", "start -1 0"), 4, "out of range"},
       {"start depot off the map", edited(kTiny, "start 0 0", "start 1 0"), 4, "off the 4 x 3 map"},
-      {"ninth start", edited(kTiny, "start 0 0\n", nineStarts + "start 0 0\n"), 12, "more than 8 start"},
+      {"ninth start", edited(kTiny, "start 0 0\n", eightMoreStarts + "start 0 0\n"), 12, "more than 8 start"},
       {"start after units", edited(edited(kTiny, "start 0 0\n", ""), "height\n", "start 0 0\nheight\n"), 6,
        "'start' is out of order"},
       {"mineral off the map", edited(kTiny, "unit 176 2 2", "unit 176 3 2"), 5, "off the 4 x 3 map"},
@@ -215,6 +218,7 @@ TEST(BwmapReader, ReportsFilesItCannotRead) {
     EXPECT_NE(std::string(e.what()).find(missing), std::string::npos);
   }
   EXPECT_THROW(readBwmap(BRIVANE_SHARED_MAPS), MapError);
+  EXPECT_THROW(readBwmap("/dev/zero"), MapError);
 }
 
 TEST(BwmapWriter, RoundTripsADrawnMapAndRefusesMalformedOnes) {
