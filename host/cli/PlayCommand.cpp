@@ -1,5 +1,6 @@
 #include "host/cli/PlayCommand.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -43,7 +44,9 @@ outputs in the folder:
                    left by type, minerals and gas mined, the strategy messages with their frames
   timing.json      the bot's time per frame: mean, 99th percentile, max, frames over 55 ms, 1 s
                    and 10 s, and the tournament verdict
-  frame-N.png      pictures at the chosen frames, and end.png at the last frame
+  frame-N.png      pictures at the chosen frames (N in six digits), and end.png at the last frame:
+                   terrain, resources, units in their player's colour (hollow where the bot
+                   cannot see them), the bot's fog of war and what the bot drew on that frame
 
 exit status: 0 the match was played, 1 a bad map, library or output folder, 2 bad options,
 3 the bot left a thread running that never ended.
@@ -152,7 +155,10 @@ int runPlayCommand(int argc, char** argv) {
   Match match(world, *module, request.schedule);
   MatchResult result;
   try {
-    result = match.run();
+    result = match.run([&](int frame) {
+      if (std::find(request.pictureFrames.begin(), request.pictureFrames.end(), frame) != request.pictureFrames.end())
+        outputs.writeFramePicture(world, world.viewer());
+    });
   } catch (const std::exception& error) {
     // Only the module's calls can throw inside the frame loop: the bot broke, not the input.
     std::fprintf(stderr, "brivane-host: the bot threw an exception at frame %d: %s\n", world.frame(), error.what());
@@ -168,6 +174,7 @@ int runPlayCommand(int argc, char** argv) {
   const TimingSummary timing = summarizeTiming(result.moduleSecondsPerFrame);
   outputs.writeSummary(summary);
   outputs.writeTiming(timing);
+  outputs.writeEndPicture(world, world.viewer());
   printResult(summary, timing, request.outFolder);
   return result.moduleThreadTimedOut ? kExitModuleHung : kExitPlayed;
 }

@@ -1,7 +1,11 @@
 #include "host/report/MatchOutputs.h"
 
+#include <cstdio>
 #include <fstream>
 #include <stdexcept>
+
+#include "host/render/MatchPicture.h"
+#include "host/render/Png.h"
 
 namespace host {
 namespace {
@@ -40,6 +44,25 @@ void MatchOutputs::writeSummary(const MatchSummary& summary) const {
 
 void MatchOutputs::writeTiming(const TimingSummary& timing) const {
   writeFile(folder_ / kTimingFile, [&](std::ostream& out) { writeTimingJson(timing, out); });
+}
+
+std::filesystem::path MatchOutputs::writePicture(const World& world, const HostPlayer* viewer,
+                                                const std::string& name) const {
+  const std::filesystem::path path = folder_ / name;
+  std::string error;
+  if (!writePng(drawMatchPicture(world, viewer), path.string(), &error))
+    throw std::runtime_error("cannot write the picture " + path.string() + ": " + error);
+  return path;
+}
+
+std::filesystem::path MatchOutputs::writeFramePicture(const World& world, const HostPlayer* viewer) const {
+  char name[32];
+  std::snprintf(name, sizeof name, "frame-%06d.png", world.frame());
+  return writePicture(world, viewer, name);
+}
+
+std::filesystem::path MatchOutputs::writeEndPicture(const World& world, const HostPlayer* viewer) const {
+  return writePicture(world, viewer, "end.png");
 }
 
 }  // namespace host

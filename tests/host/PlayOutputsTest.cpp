@@ -12,11 +12,25 @@ using testing_support::TempFolder;
 
 const std::string kMap = std::string(BRIVANE_SHARED_MAPS) + "/python.bwmap";
 
+// Width and height from a PNG file's header, or {0, 0} when it is no PNG.
+std::pair<int, int> pngSize(const std::string& path) {
+  const std::string bytes = readFile(path);
+  if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || bytes.compare(12, 4, "IHDR") != 0)
+    return {0, 0};
+  auto word = [&](std::size_t at) {
+    int value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value * 256 + static_cast<unsigned char>(bytes[at + i]);
+    return value;
+  };
+  return {word(16), word(20)};
+}
+
 TEST(PlayOutputs, LogSummaryAndTimingAreWritten) {
   TempFolder folder("play-outputs");
   const std::string out = folder / "match";
   const auto run = runHost({"play", "--map", kMap, "--race", "terran", "--frames", "40", "--module",
-                            BRIVANE_TEST_TROUBLEMAKER, "--out", out, "--say", "5:hola", "--save", "6:game1"},
+                            BRIVANE_TEST_TROUBLEMAKER, "--out", out, "--say", "5:hola", "--save", "6:game1", "--picture-at",
+                            "15"},
                            folder);
   ASSERT_TRUE(run.exitedWith(host::kExitPlayed)) << run.err;
   // The terminal shows the lines as they come, then the one-paragraph result.
@@ -57,6 +71,23 @@ TEST(PlayOutputs, LogSummaryAndTimingAreWritten) {
   EXPECT_GE(timing.at("p99Ms").asNumber(), 0.0);
   EXPECT_FALSE(timing.at("tournamentLoss").asBool());
   EXPECT_EQ(timing.at("verdict").asString(), "pass");
+
+  // Python is 128 x 128 build tiles: 8 picture pixels each.
+  EXPECT_EQ(pngSize(out + "/frame-000015.png"), std::make_pair(1024, 1024));
+  EXPECT_EQ(pngSize(out + "/end.png"), std::make_pair(1024, 1024));
+}
+
+// The README's match: the default map and the bot built beside the program.
+TEST(PlayOutputs, DefaultMapAndBot) {
+  TempFolder folder("play-default");
+  const std::string out = folder / "match";
+  const auto run = runHost({"play", "--frames", "120", "--out", out, "--quiet"}, folder);
+  ASSERT_TRUE(run.exitedWith(host::kExitPlayed)) << run.err;
+  EXPECT_NE(run.out.find("Match over after 120 frames"), std::string::npos) << run.out;
+  const host::JsonValue summary = host::readJsonFile(out + "/summary.json");
+  EXPECT_EQ(summary.at("map").asString(), "duel");
+  EXPECT_EQ(summary.at("module").asString(), "libbrivane.so");
+  EXPECT_NE(pngSize(out + "/end.png").first, 0);
 }
 
 TEST(PlayOutputs, ReplayModeIsSaidInTheSummary) {
