@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "ProgramRun.h"
 #include "host/match/ExitStatus.h"
 #include "host/report/JsonReader.h"
@@ -81,6 +83,10 @@ TEST(PlayOutputs, LogSummaryAndTimingAreWritten) {
 TEST(PlayOutputs, DefaultMapAndBot) {
   TempFolder folder("play-default");
   const std::string out = folder / "match";
+  // Outputs of an earlier run go; files of others stay.
+  std::filesystem::create_directories(out);
+  testing_support::writeFile(out + "/frame-000001.png", "old");
+  testing_support::writeFile(out + "/notes.txt", "mine");
   const auto run = runHost({"play", "--frames", "120", "--out", out, "--quiet"}, folder);
   ASSERT_TRUE(run.exitedWith(host::kExitPlayed)) << run.err;
   EXPECT_NE(run.out.find("Match over after 120 frames"), std::string::npos) << run.out;
@@ -88,6 +94,8 @@ TEST(PlayOutputs, DefaultMapAndBot) {
   EXPECT_EQ(summary.at("map").asString(), "duel");
   EXPECT_EQ(summary.at("module").asString(), "libbrivane.so");
   EXPECT_NE(pngSize(out + "/end.png").first, 0);
+  EXPECT_FALSE(std::filesystem::exists(out + "/frame-000001.png"));
+  EXPECT_EQ(readFile(out + "/notes.txt"), "mine");
 }
 
 TEST(PlayOutputs, ReplayModeIsSaidInTheSummary) {
