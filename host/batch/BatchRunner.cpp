@@ -12,6 +12,7 @@ namespace {
 
 // How often the runner looks at its children; a match takes far longer than this.
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
+constexpr auto kTickInterval = std::chrono::seconds(1);
 
 struct Running {
   std::size_t index;
@@ -40,12 +41,12 @@ std::vector<std::string> playArguments(const MatchJob& job, const BatchSettings&
 }
 
 std::vector<std::optional<MatchRecord>> runBatch(const std::vector<MatchJob>& jobs, const BatchSettings& settings,
-                                                 const std::function<void(const MatchRecord&, const BatchProgress&)>& finished,
-                                                 const volatile std::sig_atomic_t& stop) {
+                                                 const BatchListener& listener, const volatile std::sig_atomic_t& stop) {
   std::vector<std::optional<MatchRecord>> records(jobs.size());
   std::vector<Running> running;
   BatchProgress progress{0, 0, static_cast<int>(jobs.size())};
   std::size_t next = 0;
+  auto nextTick = std::chrono::steady_clock::now() + kTickInterval;
   while (stop == 0 && (next < jobs.size() || !running.empty())) {
     while (next < jobs.size() && static_cast<int>(running.size()) < settings.parallel) {
       running.push_back({next, startMatch(jobs[next], settings)});
@@ -66,7 +67,12 @@ std::vector<std::optional<MatchRecord>> runBatch(const std::vector<MatchJob>& jo
       it = running.erase(it);
       ++progress.done;
       progress.running = static_cast<int>(running.size());
-      if (finished) finished(record, progress);
+      if (listener.finished) listener.finished(record, progress);
+    }
+    if (listener.tick && std::chrono::steady_clock::now() >= nextTick) {
+      progress.running = static_cast<int>(running.size());
+      listener.tick(progress);
+      nextTick = std::chrono::steady_clock::now() + kTickInterval;
     }
     std::this_thread::sleep_for(kPollInterval);
   }

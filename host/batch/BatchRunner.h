@@ -27,11 +27,17 @@ struct BatchProgress {
 // The play command line of one match (after the program's name).
 std::vector<std::string> playArguments(const MatchJob& job, const BatchSettings& settings);
 
-// Runs every job. `finished` is called after each match with the record and the progress; `stop`
-// (set by a signal handler) kills the running matches and ends the run early. Returns one entry
-// per job, in the jobs' order; matches not run to their end are empty.
+struct BatchListener {
+  // After each match, with its record.
+  std::function<void(const MatchRecord&, const BatchProgress&)> finished;
+  // About once a second while matches run, so that a display can show time passing.
+  std::function<void(const BatchProgress&)> tick;
+};
+
+// Runs every job, telling `listener`; `stop` (set by a signal handler) kills the running matches
+// and ends the run early. Returns one entry per job, in the jobs' order; matches not run to their
+// end are empty.
 std::vector<std::optional<MatchRecord>> runBatch(const std::vector<MatchJob>& jobs, const BatchSettings& settings,
-                                                 const std::function<void(const MatchRecord&, const BatchProgress&)>& finished,
-                                                 const volatile std::sig_atomic_t& stop);
+                                                 const BatchListener& listener, const volatile std::sig_atomic_t& stop);
 
 }  // namespace host

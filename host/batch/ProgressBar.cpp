@@ -8,6 +8,7 @@ constexpr int kBarWidth = 30;
 }  // namespace
 
 void ProgressBar::start(int total) {
+  started_ = std::chrono::steady_clock::now();
   std::fprintf(out_, "batch: %d matches\n", total);
   std::fflush(out_);
 }
@@ -31,11 +32,18 @@ void ProgressBar::update(const MatchRecord& finished, const BatchProgress& progr
     std::fflush(out_);
     if (!redraw_) return;
   }
+  refresh(progress);
+}
+
+void ProgressBar::refresh(const BatchProgress& progress) {
+  if (!redraw_) return;
   const int filled = progress.total == 0 ? kBarWidth : progress.done * kBarWidth / progress.total;
   const std::string bar = std::string(static_cast<std::size_t>(filled), '#') +
                           std::string(static_cast<std::size_t>(kBarWidth - filled), '.');
-  std::fprintf(out_, "\r[%s] %d/%d  win %d  loss %d  draw %d  crash/timeout/error %d  running %d\033[K", bar.c_str(),
-               progress.done, progress.total, wins_, losses_, draws_, failures_, progress.running);
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started_).count();
+  std::fprintf(out_, "\r[%s] %d/%d  win %d  loss %d  draw %d  crash/timeout/error %d  running %d  %lldm%02llds\033[K",
+               bar.c_str(), progress.done, progress.total, wins_, losses_, draws_, failures_, progress.running,
+               static_cast<long long>(seconds / 60), static_cast<long long>(seconds % 60));
   std::fflush(out_);
   drawn_ = true;
 }

@@ -161,9 +161,10 @@ int runBatchCommand(int argc, char** argv) {
 
   ProgressBar progress(stderr, isatty(STDERR_FILENO) != 0);
   progress.start(static_cast<int>(jobs.size()));
-  const auto records = runBatch(
-      jobs, settings, [&](const MatchRecord& record, const BatchProgress& now) { progress.update(record, now); },
-      interrupted);
+  BatchListener listener;
+  listener.finished = [&](const MatchRecord& record, const BatchProgress& now) { progress.update(record, now); };
+  listener.tick = [&](const BatchProgress& now) { progress.refresh(now); };
+  const auto records = runBatch(jobs, settings, listener, interrupted);
   progress.finish();
 
   BatchTable table;

@@ -98,15 +98,16 @@ TEST(PlayOutputs, DefaultMapAndBot) {
   EXPECT_EQ(readFile(out + "/notes.txt"), "mine");
 }
 
-TEST(PlayOutputs, ReplayModeIsSaidInTheSummary) {
+TEST(PlayOutputs, InAReplayTheBotOnlyWatches) {
   TempFolder folder("play-replay");
   const std::string out = folder / "match";
-  const auto run = runHost({"play", "--map", kMap, "--frames", "30", "--module", BRIVANE_TEST_TROUBLEMAKER, "--out",
-                            out, "--replay", "--quiet"},
-                           folder);
+  const auto run = runHost({"play", "--map", kMap, "--frames", "30", "--out", out, "--replay", "--quiet"}, folder);
   ASSERT_TRUE(run.exitedWith(host::kExitPlayed)) << run.err;
   EXPECT_EQ(run.out.find("[0]"), std::string::npos) << "--quiet prints only the result";
-  // In a replay the module has no player of its own, so the troublemaker never crashes here.
+  EXPECT_EQ(readFile(out + "/log.txt"),
+            "[0] The following players are in this replay:\n"
+            "[0] Brivane, playing as a Terran\n"
+            "[0] Zerg Computer, playing as a Zerg\n");
   EXPECT_TRUE(host::readJsonFile(out + "/summary.json").at("replay").asBool());
 }
 
