@@ -35,7 +35,7 @@ TEST_F(AnalysisStartup, LiveStartCreatesTheManagersAndTheWorkerPublishesTheAnaly
 }
 
 TEST_F(AnalysisStartup, FinishedMessageIsPrintedOnceAndNothingIsDrawnBefore) {
-  s.world().addBullet(s.self(), BulletType(141), {100, 100});
+  s.world().addBullet(s.self(), BulletTypes::Gauss_Rifle_Hit, {100, 100});
   bot.onStart();
   // Frames run while the worker analyses. A frame after which mapAnalyzed is still false ran
   // entirely before the analysis ended, so it must not have drawn or printed the message.
@@ -90,7 +90,7 @@ class AnalysisOverlayFlags : public BotTest {
     analysisOverlay = std::make_unique<AnalysisOverlay>();
     // The worker of this empty map ends at once; the test then drives the flags itself.
     EXPECT_TRUE(waitForAnalysisWorker());
-    s.world().addBullet(s.self(), BulletType(141), {100, 100});
+    s.world().addBullet(s.self(), BulletTypes::Gauss_Rifle_Hit, {100, 100});
   }
 
   void runFrame(bool analysed, bool justFinished) {

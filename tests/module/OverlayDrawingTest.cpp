@@ -51,7 +51,7 @@ TEST_F(OverlayDrawing, BulletsGetALineAlongTheirVelocityAndALabel) {
 }
 
 TEST_F(OverlayDrawing, BulletsAreDrawnInTheHostsOrder) {
-  s.world().addBullet(s.enemy(), BulletType(0), {10, 10});
+  s.world().addBullet(s.enemy(), BulletTypes::Melee, {10, 10});
   s.world().addBullet(s.self(), BulletTypes::Gauss_Rifle_Hit, {20, 20});
   drawBullets();
   ASSERT_EQ(s.drawings().size(), 4u);
