@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "host/cli/AnalyzeCommand.h"
 #include "host/cli/BatchCommand.h"
 #include "host/cli/Options.h"
 #include "host/cli/PlayCommand.h"
@@ -20,6 +21,8 @@ commands:
   play      play one match of the bot against a built-in opponent, with its log, summary,
             timing and pictures
   batch     play many matches (maps x opponents x seeds) in parallel, with a results table
+  analyze   the bot's terrain analysis of a map: regions, chokepoints, bases, as text, JSON
+            or a picture
   help      this text
 
 `brivane-host COMMAND --help` explains each command's options.
@@ -34,7 +37,8 @@ int dispatch(int argc, char** argv) {
   const std::string command = argv[1];
   if (command == "play") return host::cli::runPlayCommand(argc, argv);
   if (command == "batch") return host::cli::runBatchCommand(argc, argv);
-  // The terrain analysis command (host/cli/AnalyzeCommand.h) is wired in here when it lands.
+  // analyze reads its arguments from its own name on, as argv[0].
+  if (command == "analyze") return host::cli::runAnalyzeCommand(argc - 1, argv + 1);
   throw host::cli::UsageError("unknown command '" + command + "' (try brivane-host --help)");
 }
 

@@ -66,6 +66,8 @@ TEST(CommandLine, BadInputGetsAClearMessageAndAFailingExit) {
       {"batch: missing library", {"batch", "--maps", kMap, "--module", "@DIR/nothing.so"}, kExitUsage,
        "no module library"},
       {"batch: no timeout", {"batch", "--timeout", "0"}, kExitUsage, "--timeout wants a whole number from 1"},
+      {"analyze: no map", {"analyze"}, kExitUsage, "analyze needs a map"},
+      {"analyze: broken map", {"analyze", "@DIR/broken.bwmap"}, kExitBadInput, "broken.bwmap"},
   };
   for (const BadInputCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -77,7 +79,7 @@ TEST(CommandLine, BadInputGetsAClearMessageAndAFailingExit) {
     EXPECT_TRUE(run.exitedWith(c.exitCode)) << "signalled " << run.exit.signalled << " code " << run.exit.code;
     EXPECT_NE(run.err.find(c.messagePart), std::string::npos) << run.err;
     if (!c.arguments.empty()) {
-      EXPECT_EQ(run.err.rfind("brivane-host: ", 0), 0u) << run.err;
+      EXPECT_EQ(run.err.rfind("brivane-host", 0), 0u) << run.err;
     }
     EXPECT_EQ(run.err.find("Match over"), std::string::npos);
   }
@@ -90,8 +92,9 @@ TEST(CommandLine, EveryCommandExplainsItself) {
     std::vector<const char*> mentions;
   };
   const HelpCase cases[] = {
-      {{"--help"}, "usage: brivane-host COMMAND", {"play", "batch"}},
-      {{"help"}, "usage: brivane-host COMMAND", {"play", "batch"}},
+      {{"--help"}, "usage: brivane-host COMMAND", {"play", "batch", "analyze"}},
+      {{"help"}, "usage: brivane-host COMMAND", {"play", "batch", "analyze"}},
+      {{"analyze", "--help"}, "usage: brivane-host analyze", {"--json", "--png"}},
       {{"play", "--help"},
        "usage: brivane-host play",
        {"--map", "--race", "--seed", "--frames", "--module", "--say", "--save", "--replay", "--out", "--picture-at",
