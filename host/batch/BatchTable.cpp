@@ -73,7 +73,7 @@ void BatchTable::printText(std::ostream& out) const {
     std::snprintf(text, sizeof text, "%-*s  %-8s", static_cast<int>(mapWidth), map.c_str(), race.c_str());
     out << text;
     for (const std::string& figure : figures) {
-      std::snprintf(text, sizeof text, " %7s", figure.c_str());
+      std::snprintf(text, sizeof text, " %8s", figure.c_str());
       out << text;
     }
     out << '\n';
