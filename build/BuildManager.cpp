@@ -34,8 +34,12 @@ BuildManager::BuildManager() {
   homeCommandCenter = firstOwnUnit([](BWAPI::Unit* unit) { return unit->getType().isResourceDepot(); });
   if (homeCommandCenter != nullptr)
     homeTile = std::make_unique<BWAPI::TilePosition>(homeCommandCenter->getTilePosition());
-  owned[TerranUnitSlot::SCV] = self->completedUnitCount(Types::Terran_SCV);
-  owned[TerranUnitSlot::CommandCenter] = self->completedUnitCount(Types::Terran_Command_Center);
+  // A replay has no own player; the match start-up never builds a manager there, but nothing breaks
+  // if one is built anyway.
+  if (self != nullptr) {
+    owned[TerranUnitSlot::SCV] = self->completedUnitCount(Types::Terran_SCV);
+    owned[TerranUnitSlot::CommandCenter] = self->completedUnitCount(Types::Terran_Command_Center);
+  }
   Easy = std::make_unique<AttackSquad>();
   homeGuard = std::make_unique<HomeGuard>();
 }

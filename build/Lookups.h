@@ -3,9 +3,12 @@
 
 // The first unit of the own player's set (in the host's order) for which `test` holds, or null.
 // Every "first own unit that ..." walk of the bot goes through here, so they all share one order.
+// Null too when there is no own player (a replay).
 template <class Test>
 BWAPI::Unit* firstOwnUnit(Test&& test) {
-  for (BWAPI::Unit* unit : BWAPI::Broodwar->self()->getUnits())
+  BWAPI::Player* self = BWAPI::Broodwar->self();
+  if (self == nullptr) return nullptr;
+  for (BWAPI::Unit* unit : self->getUnits())
     if (test(unit)) return unit;
   return nullptr;
 }

@@ -58,6 +58,14 @@ TEST_F(BuildManagerStep, WithoutADepotAtTheStartTheHomeStaysUnknown) {
   EXPECT_EQ(manager.homeCommandCenter, nullptr);
 }
 
+TEST_F(BuildManagerStep, AManagerBuiltWithoutAnOwnPlayerStaysEmpty) {
+  s.add(Types::Terran_Command_Center, {10, 10});
+  s.setReplay(true);
+  BuildManager manager;
+  EXPECT_EQ(manager.homeCommandCenter, nullptr);
+  EXPECT_EQ(manager.owned.values, UnitCounts().values);
+}
+
 // ---- The standing objects ----
 
 TEST_F(BuildManagerStep, BeforeTheAnalysisNothingOfTheMapIsCreated) {
@@ -195,10 +203,18 @@ TEST_F(BuildManagerStep, OnlyALivingRepairerThatHasFinishedFreesItsSlot) {
   manager.repairers = {finished, working};
   stepAt(manager, 1);
   EXPECT_EQ(manager.repairers, (std::array<Unit*, 2>{nullptr, working}));
+  // Both living repairers were boxed in colour 61 before the finished one's slot was freed.
+  std::vector<int> boxedX;
+  for (const host::Drawing& drawing : s.drawings())
+    if (drawing.kind == host::Drawing::Kind::Box && drawing.color == 61) boxedX.push_back(drawing.x1);
+  const int left = 2 * Types::Terran_SCV.dimensionLeft();
+  EXPECT_EQ(boxedX, (std::vector<int>{finished->getPosition().x - left, working->getPosition().x - left}));
+  s.clearLog();
 
   manager.repairers = {dead, finished};
   stepAt(manager, 2);
   EXPECT_EQ(manager.repairers, (std::array<Unit*, 2>{dead, nullptr}));
+  EXPECT_EQ(s.drawings().size(), 1u) << "a dead repairer is not boxed";
 }
 
 // ---- The repair and resume pass ----

@@ -269,6 +269,14 @@ TEST_F(UnitEvents, FirebatsGoliathsAndVesselsJoinTheSquad) {
   }
 }
 
+TEST_F(UnitEvents, AVultureBeforeAnyScoutingLeavesTheScoutAlone) {
+  host::HostUnit* scv = unit(Types::Terran_SCV);
+  scoutUnit = scv;
+  manager->onUnitCreated(unit(Types::Terran_Vulture));
+  EXPECT_EQ(scoutUnit, scv);
+  EXPECT_EQ(manager->owned[TerranUnitSlot::Vulture], 1);
+}
+
 // ---- Registration of bunkers and turrets ----
 
 struct TurretCase {
