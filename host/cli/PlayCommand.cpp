@@ -52,7 +52,8 @@ exit status: 0 the match was played, 1 a bad map, library or output folder, 2 ba
 3 the bot left a thread running that never ended.
 )";
 
-TimedText parseTimedText(const std::string& option, const std::string& value) {
+// FRAME:TEXT with a frame the match reaches: a line for a frame past the end would silently never come.
+TimedText parseTimedText(const std::string& option, const std::string& value, int frameLimit) {
   const auto colon = value.find(':');
   if (colon == std::string::npos || colon == 0)
     throw UsageError("--" + option + " wants FRAME:TEXT, not '" + value + "'");
@@ -62,6 +63,9 @@ TimedText parseTimedText(const std::string& option, const std::string& value) {
       throw UsageError("--" + option + " wants a frame number before ':', not '" + value + "'");
     frame = frame * 10 + (value[i] - '0');
   }
+  if (frame >= frameLimit)
+    throw UsageError("--" + option + " at frame " + std::to_string(frame) + " comes after the last frame, " +
+                     std::to_string(frameLimit - 1));
   return {frame, value.substr(colon + 1)};
 }
 
@@ -88,8 +92,10 @@ PlayRequest readRequest(const Options& options, const char* argv0) {
     throw UsageError("--race wants zerg, terran or protoss, not '" + request.race + "'");
   request.seed = options.intValue("seed", 1, 0, 2'000'000'000);
   request.schedule.frameLimit = options.intValue("frames", request.schedule.frameLimit, 1, 10'000'000);
-  for (const std::string& text : options.values("say")) request.schedule.typed.push_back(parseTimedText("say", text));
-  for (const std::string& text : options.values("save")) request.schedule.saves.push_back(parseTimedText("save", text));
+  for (const std::string& text : options.values("say"))
+    request.schedule.typed.push_back(parseTimedText("say", text, request.schedule.frameLimit));
+  for (const std::string& text : options.values("save"))
+    request.schedule.saves.push_back(parseTimedText("save", text, request.schedule.frameLimit));
   for (const std::string& text : options.values("picture-at")) {
     const int frame = parseWholeNumber("picture-at", text, 0, request.schedule.frameLimit - 1);
     request.pictureFrames.push_back(frame);

@@ -50,6 +50,8 @@ TEST(CommandLine, BadInputGetsAClearMessageAndAFailingExit) {
       {"unknown race", {"play", "--race", "elves"}, kExitUsage, "--race wants zerg, terran or protoss"},
       {"say without a frame", {"play", "--say", "hello"}, kExitUsage, "--say wants FRAME:TEXT"},
       {"save with a bad frame", {"play", "--save", "x1:name"}, kExitUsage, "--save wants a frame number"},
+      {"say after the last frame", {"play", "--frames", "100", "--say", "100:late"}, kExitUsage,
+       "--say at frame 100 comes after the last frame, 99"},
       {"picture after the last frame", {"play", "--frames", "100", "--picture-at", "100"}, kExitUsage,
        "--picture-at wants a whole number from 0 to 99"},
       {"output folder is a file", {"play", "--map", kMap, "--module", BRIVANE_TEST_TROUBLEMAKER, "--out", "@DIR/file"},
