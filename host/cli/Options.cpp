@@ -37,15 +37,18 @@ std::vector<std::string> Options::values(const std::string& name) const {
   return it == values_.end() ? std::vector<std::string>{} : it->second;
 }
 
+int parseWholeNumber(const std::string& option, const std::string& text, int min, int max) {
+  int result = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || result < min || result > max)
+    throw UsageError("--" + option + " wants a whole number from " + std::to_string(min) + " to " +
+                     std::to_string(max) + ", not '" + text + "'");
+  return result;
+}
+
 int Options::intValue(const std::string& name, int fallback, int min, int max) const {
   const auto text = value(name);
-  if (!text) return fallback;
-  int result = 0;
-  const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), result);
-  if (error != std::errc() || end != text->data() + text->size() || result < min || result > max)
-    throw UsageError("--" + name + " wants a whole number from " + std::to_string(min) + " to " +
-                     std::to_string(max) + ", not '" + *text + "'");
-  return result;
+  return text ? parseWholeNumber(name, *text, min, max) : fallback;
 }
 
 }  // namespace host::cli

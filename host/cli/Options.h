@@ -19,6 +19,9 @@ struct OptionSpec {
   bool repeatable = false;
 };
 
+// A whole number from `min` to `max` given to --`option`; throws UsageError saying what is wanted.
+int parseWholeNumber(const std::string& option, const std::string& text, int min, int max);
+
 class Options {
  public:
   // Reads argv[first..argc); throws UsageError on an unknown option or a missing value.
