@@ -1,16 +1,15 @@
 // Where a building may go: on the map, on buildable explored ground, not on other units (the builder
-// aside), resource depots at least three tiles from resources, creep and power for the other races.
+// aside), resource depots at least three tiles from resources, gas buildings exactly on a free geyser,
+// Zerg buildings on creep and the others off it, Protoss buildings in a pylon's power.
 #include <algorithm>
 #include <cstdlib>
 
+#include "host/rules/GameConstants.h"
 #include "host/rules/Rules.h"
 #include "host/world/World.h"
 
 namespace host::rules {
 namespace {
-
-// Resource depots keep this many tiles of clear ground between their footprint and any resource.
-constexpr int kDepotResourceGap = 3;
 
 bool footprintOverlaps(BWAPI::TilePosition tile, BWAPI::UnitType type, const HostUnit& unit) {
   const int left = tile.x * 32, top = tile.y * 32;
@@ -18,17 +17,63 @@ bool footprintOverlaps(BWAPI::TilePosition tile, BWAPI::UnitType type, const Hos
   return unit.left() < right && unit.right() > left && unit.top() < bottom && unit.bottom() > top;
 }
 
+bool isResource(const HostUnit& unit) {
+  return unit.getType().isMineralField() || unit.getType() == BWAPI::UnitTypes::Resource_Vespene_Geyser ||
+         unit.getType().isRefinery();
+}
+
 bool nearResource(const World& world, BWAPI::TilePosition tile, BWAPI::UnitType type) {
   for (BWAPI::Unit* handle : world.liveUnits()) {
     auto* resource = static_cast<HostUnit*>(handle);
-    if (!resource->getType().isMineralField() && resource->getType() != BWAPI::UnitTypes::Resource_Vespene_Geyser)
-      continue;
+    if (!isResource(*resource)) continue;
     const BWAPI::TilePosition r = resource->getTilePosition();
     const int gapX = std::max({r.x - (tile.x + type.tileWidth()), tile.x - (r.x + resource->getType().tileWidth()), -1});
     const int gapY = std::max({r.y - (tile.y + type.tileHeight()), tile.y - (r.y + resource->getType().tileHeight()), -1});
     if (gapX < kDepotResourceGap && gapY < kDepotResourceGap) return true;
   }
   return false;
+}
+
+bool insideEllipse(int dx, int dy, int halfWidth, int halfHeight) {
+  const double nx = static_cast<double>(dx) / halfWidth, ny = static_cast<double>(dy) / halfHeight;
+  return nx * nx + ny * ny <= 1.0;
+}
+
+// Creep lies under Zerg buildings and around the completed ones that spread it.
+bool hasCreep(const World& world, int x, int y) {
+  for (BWAPI::Unit* handle : world.liveUnits()) {
+    auto* unit = static_cast<HostUnit*>(handle);
+    const BWAPI::UnitType type = unit->getType();
+    if (!type.isBuilding() || type.getRace() != BWAPI::Races::Zerg) continue;
+    const BWAPI::TilePosition at = unit->getTilePosition();
+    if (x >= at.x && x < at.x + type.tileWidth() && y >= at.y && y < at.y + type.tileHeight()) return true;
+    if (!type.createsCreep() || !unit->isCompleted()) continue;
+    const int cx = unit->getPosition().x / 32, cy = unit->getPosition().y / 32;
+    if (insideEllipse(x - cx, y - cy, kCreepHalfWidthTiles, kCreepHalfHeightTiles)) return true;
+  }
+  return false;
+}
+
+bool powered(const World& world, const HostPlayer* player, BWAPI::TilePosition tile, BWAPI::UnitType type) {
+  const int cx = tile.x * 32 + type.tileWidth() * 16, cy = tile.y * 32 + type.tileHeight() * 16;
+  for (BWAPI::Unit* handle : world.liveUnits()) {
+    auto* pylon = static_cast<HostUnit*>(handle);
+    if (pylon->getType() != BWAPI::UnitTypes::Protoss_Pylon || !pylon->isCompleted() || pylon->owner() != player)
+      continue;
+    if (insideEllipse(cx - pylon->getPosition().x, cy - pylon->getPosition().y, kPylonPowerHalfWidth,
+                      kPylonPowerHalfHeight))
+      return true;
+  }
+  return false;
+}
+
+bool creepFits(const World& world, BWAPI::TilePosition tile, BWAPI::UnitType type) {
+  const bool zerg = type.getRace() == BWAPI::Races::Zerg;
+  if (zerg && !type.requiresCreep()) return true;  // Hatchery, Extractor: anywhere
+  for (int dy = 0; dy < type.tileHeight(); ++dy)
+    for (int dx = 0; dx < type.tileWidth(); ++dx)
+      if (hasCreep(world, tile.x + dx, tile.y + dy) != zerg) return false;
+  return true;
 }
 
 }  // namespace
@@ -40,9 +85,9 @@ bool canPlace(const World& world, const HostPlayer* player, const HostUnit* buil
   if (tile.x < 0 || tile.y < 0 || tile.x + type.tileWidth() > map.width || tile.y + type.tileHeight() > map.height)
     return false;
   if (type.isRefinery()) {
-    // A refinery goes exactly onto a free geyser.
+    // A gas building goes exactly onto a geyser that has none yet.
     for (BWAPI::Unit* geyser : world.geysers())
-      if (geyser->getTilePosition() == tile) return true;
+      if (geyser->getTilePosition() == tile) return world.isExplored(player, tile);
     return false;
   }
   for (int dx = 0; dx < type.tileWidth(); ++dx) {
@@ -57,6 +102,8 @@ bool canPlace(const World& world, const HostPlayer* player, const HostUnit* buil
     if (footprintOverlaps(tile, type, *unit)) return false;
   }
   if (type.isResourceDepot() && nearResource(world, tile, type)) return false;
+  if (!creepFits(world, tile, type)) return false;
+  if (type.requiresPsi() && !powered(world, player, tile, type)) return false;
   return true;
 }
 

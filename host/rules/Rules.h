@@ -26,6 +26,13 @@ void updateVision(World& world);
 bool canPlace(const World& world, const HostPlayer* player, const HostUnit* builder, BWAPI::TilePosition tile,
               BWAPI::UnitType type);
 
+// Sets the player's supply used and total from its units (a match's or a test's starting units).
+void recountSupply(World& world, HostPlayer& player);
+
+// A player's starting units as a match gives them: the race's resource depot at `depotTile`, four
+// workers below it, for Zerg an Overlord and three larvae; 50 minerals; supply counted.
+void createStartingUnits(World& world, HostPlayer& player, BWAPI::TilePosition depotTile);
+
 // The tech-tree test: whether `producer` (or, when null, some unit of `player`) can make `type` now.
 bool canMake(const World& world, const HostPlayer* player, const HostUnit* producer, BWAPI::UnitType type);
 

@@ -1,6 +1,8 @@
-// Whether a unit type can be made now: the producer, the required buildings and techs, the stock
-// and the supply.
+// Whether a unit type can be made now: the producer (with the add-on the type needs), the required
+// buildings and tech, the stock and the supply.
+#include "host/rules/Activities.h"
 #include "host/rules/Rules.h"
+#include "host/rules/WorldState.h"
 #include "host/world/World.h"
 
 namespace host::rules {
@@ -13,31 +15,45 @@ bool ownsCompleted(const HostPlayer& player, BWAPI::UnitType type) {
 }
 
 bool producerFits(const HostUnit& producer, BWAPI::UnitType type) {
-  if (producer.getType() != type.whatBuilds() || !producer.isCompleted() || !producer.alive()) return false;
+  if (producer.getType() != type.whatBuilds() || !producer.isCompleted() || !producer.alive() || producer.isLoaded())
+    return false;
   // Units that need an add-on need it on their own producer (a tank needs the factory's machine shop).
   for (BWAPI::UnitType required : type.requiredUnits()) {
     if (required.isAddon() && required.whatBuilds() == producer.getType()) {
       const HostUnit* addon = producer.addon();
-      if (addon == nullptr || addon->getType() != required || !addon->isCompleted()) return false;
+      if (addon == nullptr || !addon->alive() || addon->getType() != required || !addon->isCompleted()) return false;
     }
   }
   return true;
 }
 
+// A hatchery stands for its larvae when asked to make what larvae make.
+const HostUnit* larvaOf(const World& world, const HostUnit& hatchery) {
+  const UnitState* state = findUnitState(world, hatchery);
+  if (state == nullptr) return nullptr;
+  for (const HostUnit* larva : state->larvae)
+    if (larva->alive() && larva->getType() == BWAPI::UnitTypes::Zerg_Larva) return larva;
+  return nullptr;
+}
+
 }  // namespace
 
 bool canMake(const World& world, const HostPlayer* player, const HostUnit* producer, BWAPI::UnitType type) {
-  if (player == nullptr || type == BWAPI::UnitTypes::None) return false;
+  if (player == nullptr || type == BWAPI::UnitTypes::None || type == BWAPI::UnitTypes::Unknown) return false;
   if (player->minerals() < type.mineralPrice() || player->gas() < type.gasPrice()) return false;
-  if (type.supplyRequired() > 0 && player->supplyUsed() + type.supplyRequired() > player->supplyTotal())
-    return false;
+  const int supply = type.supplyRequired() * (type.isTwoUnitsInOneEgg() ? 2 : 1);
+  if (!type.isBuilding() && !hasSupplyFor(*player, supply)) return false;
   if (type.requiredTech() != BWAPI::TechTypes::None && !player->hasResearched(type.requiredTech())) return false;
   for (BWAPI::UnitType required : type.requiredUnits())
     if (required != type.whatBuilds() && !required.isAddon() && !ownsCompleted(*player, required)) return false;
-  if (producer != nullptr) return producer->owner() == player && producerFits(*producer, type);
+  if (producer != nullptr) {
+    if (producer->owner() != player) return false;
+    if (producer->getType().producesLarva() && type.whatBuilds() == BWAPI::UnitTypes::Zerg_Larva)
+      producer = larvaOf(world, *producer);
+    return producer != nullptr && producerFits(*producer, type);
+  }
   for (BWAPI::Unit* unit : player->ownUnits())
     if (producerFits(*static_cast<HostUnit*>(unit), type)) return true;
-  (void)world;
   return false;
 }
 

@@ -1,27 +1,91 @@
-// Vision: every living unit lights the tiles within its sight range; tiles once seen stay explored.
-// The viewer's interface shows another player's unit while it stands on a tile the viewer sees.
+// Vision: every unit of a player lights the tiles within its sight range around its tile; a ground
+// unit sees no tile of higher ground than its own (air units see everything in range). Buildings
+// under construction see 4 tiles, blinded units 2. Tiles once seen stay explored. Each unit's lit
+// tiles are counted per player and redone only when the unit changes tile, range or owner, so still
+// units cost nothing. The viewer's interface shows another player's unit while it stands on a tile
+// the viewer sees; the show and hide events follow that.
 #include <algorithm>
 
+#include "host/rules/GameConstants.h"
 #include "host/rules/Rules.h"
+#include "host/rules/WorldState.h"
 #include "host/world/World.h"
 
 namespace host::rules {
 namespace {
 
-void lightSight(World& world, const HostUnit& unit, std::vector<unsigned short>& visible,
-                std::vector<unsigned char>& explored) {
+// Ground height levels: low, middle and high ground (each with its doodad variant).
+int levelAt(const MapData& map, int x, int y) { return map.heightAt(x, y) / 2; }
+
+struct Sight {
+  const HostPlayer* player = nullptr;
+  int tileX = -1, tileY = -1, range = 0, level = 0;
+  bool operator==(const Sight&) const = default;
+};
+
+Sight sightOf(const World& world, const HostUnit& unit) {
+  const HostPlayer* owner = unit.owner();
+  if (!unit.alive() || unit.isLoaded() || owner == nullptr || owner->isNeutral()) return {};
+  Sight sight;
+  sight.player = owner;
+  sight.tileX = unit.getPosition().x / 32;
+  sight.tileY = unit.getPosition().y / 32;
+  sight.range = unit.getType().sightRange() / 32;
+  if (unit.getType().isBuilding() && !unit.isCompleted()) sight.range = std::min(sight.range, kUnderConstructionSight);
+  if (unit.isBlind()) sight.range = std::min(sight.range, kBlindSight);
+  sight.level = unit.getType().isFlyer() ? -1 : levelAt(world.map(), sight.tileX, sight.tileY);
+  return sight;
+}
+
+// Adds `delta` sight to every tile the sight covers (marking them explored when adding).
+void light(World& world, const Sight& sight, int delta) {
+  if (sight.player == nullptr) return;
   const MapData& map = world.map();
-  const int range = unit.getType().sightRange();
-  const BWAPI::Position centre = unit.getPosition();
-  const int minX = std::max(0, (centre.x - range) / 32), maxX = std::min(map.width - 1, (centre.x + range) / 32);
-  const int minY = std::max(0, (centre.y - range) / 32), maxY = std::min(map.height - 1, (centre.y + range) / 32);
-  for (int y = minY; y <= maxY; ++y) {
-    for (int x = minX; x <= maxX; ++x) {
-      const BWAPI::Position tileCentre(x * 32 + 16, y * 32 + 16);
-      if (tileCentre.getDistance(centre) > range) continue;
+  auto& visible = world.visibleGrid(sight.player);
+  auto& explored = world.exploredGrid(sight.player);
+  const int r = sight.range;
+  for (int dy = -r; dy <= r; ++dy) {
+    const int y = sight.tileY + dy;
+    if (y < 0 || y >= map.height) continue;
+    for (int dx = -r; dx <= r; ++dx) {
+      const int x = sight.tileX + dx;
+      if (x < 0 || x >= map.width || dx * dx + dy * dy > r * r + r) continue;
+      if (sight.level >= 0 && levelAt(map, x, y) > sight.level) continue;
       const auto index = static_cast<std::size_t>(y * map.width + x);
-      ++visible[index];
-      if (explored[index] == 0) explored[index] = 1;
+      visible[index] = static_cast<unsigned short>(visible[index] + delta);
+      if (delta > 0 && explored[index] == 0) explored[index] = 1;
+    }
+  }
+}
+
+void updateSight(World& world, HostUnit& unit) {
+  UnitState& state = unitState(world, unit);
+  const Sight was{state.litPlayer, state.litTileX, state.litTileY, state.litRange, state.litLevel};
+  const Sight now = sightOf(world, unit);
+  if (was == now) return;
+  light(world, was, -1);
+  light(world, now, +1);
+  state.litPlayer = now.player;
+  state.litTileX = now.tileX, state.litTileY = now.tileY;
+  state.litRange = now.range, state.litLevel = now.level;
+}
+
+void updateViewerEvents(World& world) {
+  for (BWAPI::Player* handle : world.players()) {
+    auto* player = static_cast<HostPlayer*>(handle);
+    BWAPI::UnitSet& shown = player->visibleUnits();
+    const bool announce = world.viewer() != nullptr && player != world.viewer();
+    for (BWAPI::Unit* unit : player->ownUnits()) {
+      auto* other = static_cast<HostUnit*>(unit);
+      const bool sees = world.viewerSees(other);
+      const bool had = shown.count(other) != 0;
+      if (sees && !had) {
+        shown.insert(other);
+        if (announce) world.queueEvent({.kind = EventKind::UnitShow, .unit = other});
+      } else if (!sees && had) {
+        shown.erase(other);
+        if (announce) world.queueEvent({.kind = EventKind::UnitHide, .unit = other});
+      }
     }
   }
 }
@@ -29,34 +93,12 @@ void lightSight(World& world, const HostUnit& unit, std::vector<unsigned short>&
 }  // namespace
 
 void updateVision(World& world) {
-  for (BWAPI::Player* handle : world.players()) {
-    auto* player = static_cast<HostPlayer*>(handle);
-    if (player->isNeutral()) continue;
-    auto& visible = world.visibleGrid(player);
-    auto& explored = world.exploredGrid(player);
-    std::fill(visible.begin(), visible.end(), 0);
-    for (BWAPI::Unit* unit : player->ownUnits()) {
-      auto* own = static_cast<HostUnit*>(unit);
-      if (!own->isLoaded()) lightSight(world, *own, visible, explored);
-    }
+  for (const auto& unit : world.allUnits()) {
+    const UnitState& state = unitState(world, *unit);
+    if (!unit->alive() && state.litPlayer == nullptr) continue;
+    updateSight(world, *unit);
   }
-  // The viewer's view of everyone else's units, and the events for what came and went.
-  for (BWAPI::Player* handle : world.players()) {
-    auto* player = static_cast<HostPlayer*>(handle);
-    BWAPI::UnitSet& shown = player->visibleUnits();
-    for (BWAPI::Unit* unit : player->ownUnits()) {
-      auto* other = static_cast<HostUnit*>(unit);
-      const bool sees = world.viewerSees(other);
-      const bool had = shown.count(other) != 0;
-      if (sees && !had) {
-        shown.insert(other);
-        if (world.viewer() != nullptr && player != world.viewer()) world.queueEvent({.kind = EventKind::UnitShow, .unit = other});
-      } else if (!sees && had) {
-        shown.erase(other);
-        if (world.viewer() != nullptr && player != world.viewer()) world.queueEvent({.kind = EventKind::UnitHide, .unit = other});
-      }
-    }
-  }
+  updateViewerEvents(world);
 }
 
 }  // namespace host::rules

@@ -1,5 +1,8 @@
 #include "host/world/HostPlayer.h"
 
+#include <algorithm>
+
+#include "host/rules/GameConstants.h"
 #include "host/world/HostBullet.h"
 #include "host/world/HostUnit.h"
 #include "host/world/World.h"
@@ -10,6 +13,8 @@ HostPlayer::HostPlayer(World& world, int id, std::string name, BWAPI::Race race,
     : world_(world), id_(id), name_(std::move(name)), race_(race), neutral_(neutral) {}
 
 BWAPI::Force* HostPlayer::getForce() const { return force_; }
+
+int HostPlayer::supplyTotal() const { return std::min(supplyTotal_, rules::kMaxSupply); }
 
 const BWAPI::UnitSet& HostPlayer::getUnits() const {
   const HostPlayer* viewer = world_.viewer();

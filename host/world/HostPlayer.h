@@ -30,7 +30,8 @@ class HostPlayer final : public BWAPI::Player {
   int minerals() const override { return minerals_; }
   int gas() const override { return gas_; }
   int supplyUsed() const override { return supplyUsed_; }
-  int supplyTotal() const override { return supplyTotal_; }
+  // What the game shows: the providers' sum, capped at 200 (400 half units).
+  int supplyTotal() const override;
   int allUnitCount(BWAPI::UnitType type) const override;
   int completedUnitCount(BWAPI::UnitType type) const override;
 
@@ -42,6 +43,8 @@ class HostPlayer final : public BWAPI::Player {
   void setMinerals(int minerals) { minerals_ = minerals; }
   void setGas(int gas) { gas_ = gas; }
   void setSupply(int used, int total) { supplyUsed_ = used, supplyTotal_ = total; }
+  // The providers' sum before the cap.
+  int rawSupplyTotal() const { return supplyTotal_; }
   // Every living unit of the player (loaded ones included), whoever looks.
   const BWAPI::UnitSet& ownUnits() const { return units_; }
   // The player's units that the viewer sees; kept up to date by the world.

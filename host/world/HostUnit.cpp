@@ -59,7 +59,7 @@ bool HostUnit::isIdle() const {
   return activity_ == Activity::Idle || activity_ == Activity::HoldPosition;
 }
 
-bool HostUnit::isMoving() const { return isMovingActivity(activity_); }
+bool HostUnit::isMoving() const { return moving_; }
 bool HostUnit::isAttacking() const { return attackTarget_ != nullptr && attackTarget_->alive(); }
 bool HostUnit::isGatheringMinerals() const { return isMineralActivity(activity_); }
 bool HostUnit::isGatheringGas() const { return isGasActivity(activity_); }
@@ -75,6 +75,7 @@ void HostUnit::setOwner(HostPlayer* owner) { owner_ = owner; }
 
 void HostUnit::setActivity(Activity activity, HostUnit* target, BWAPI::Position position) {
   activity_ = activity;
+  moving_ = isMovingActivity(activity);
   orderTarget_ = target;
   orderPosition_ = position;
 }

@@ -141,6 +141,9 @@ class HostUnit final : public BWAPI::Unit {
   void setCompleted(bool completed) { completed_ = completed; }
   void setActivity(Activity activity, HostUnit* target = nullptr,
                    BWAPI::Position position = BWAPI::Positions::None);
+  // Whether the unit is under way right now. An order that moves the unit sets it; the movement rules
+  // clear it when the unit arrives, waits or stands working.
+  void setMoving(bool moving) { moving_ = moving; }
   void setOrderTile(BWAPI::TilePosition tile, BWAPI::UnitType type) { orderTile_ = tile, orderType_ = type; }
   void setOrderTech(BWAPI::TechType tech) { orderTech_ = tech; }
   void setAttackTarget(HostUnit* target) { attackTarget_ = target; }
@@ -177,6 +180,7 @@ class HostUnit final : public BWAPI::Unit {
   int resources_ = 0;
   bool alive_ = true;
   bool completed_ = true;
+  bool moving_ = false;
   bool cloaked_ = false;
   bool burrowed_ = false;
   Activity activity_ = Activity::Idle;

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "host/rules/Rules.h"
+#include "host/rules/WorldState.h"
 
 namespace host {
 
@@ -49,6 +50,7 @@ HostUnit* World::createUnit(HostPlayer* owner, BWAPI::UnitType type, BWAPI::Posi
   if (type.isMineralField()) minerals_.insert(unit);
   if (type == BWAPI::UnitTypes::Resource_Vespene_Geyser) geysers_.insert(unit);
   if (owner != nullptr) owner->addUnit(unit);
+  if (type.isBuilding() || type.isResourceContainer()) touchBlockers();
   return unit;
 }
 
@@ -68,6 +70,7 @@ void World::killUnit(HostUnit* unit) {
   geysers_.erase(unit);
   if (unit->owner() != nullptr) unit->owner()->removeUnit(unit);
   for (const auto& player : players_) player->visibleUnits().erase(unit);
+  if (unit->getType().isBuilding() || unit->getType().isResourceContainer()) touchBlockers();
   if (seen) queueEvent({.kind = EventKind::UnitDestroy, .unit = unit});
 }
 
@@ -84,6 +87,7 @@ void World::changeOwner(HostUnit* unit, HostPlayer* owner) {
 void World::morphUnit(HostUnit* unit, BWAPI::UnitType type) {
   geysers_.erase(unit);
   unit->setType(type);
+  touchBlockers();
   if (type == BWAPI::UnitTypes::Resource_Vespene_Geyser) geysers_.insert(unit);
   if (viewerSees(unit)) queueEvent({.kind = EventKind::UnitMorph, .unit = unit});
 }

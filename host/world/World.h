@@ -19,6 +19,10 @@
 #include "host/world/HostUnit.h"
 #include "host/world/OrderRecord.h"
 
+namespace host::rules {
+struct WorldState;
+}  // namespace host::rules
+
 namespace host {
 
 // A line the module printed (on its own screen) or sent (to all players), with its frame.
@@ -76,6 +80,10 @@ class World {
   const BWAPI::UnitSet& liveUnits() const { return liveUnits_; }
   const BWAPI::UnitSet& minerals() const { return minerals_; }
   const BWAPI::UnitSet& geysers() const { return geysers_; }
+  // Counts changes to what blocks ground movement (buildings made, destroyed, morphed or moved), so
+  // that the rules' walk grid knows when to refresh.
+  int blockersVersion() const { return blockersVersion_; }
+  void touchBlockers() { ++blockersVersion_; }
   // Living, unloaded units whose footprint covers the tile, whoever looks.
   std::vector<HostUnit*> unitsOnTile(BWAPI::TilePosition tile) const;
 
@@ -108,6 +116,10 @@ class World {
   bool issue(HostUnit& unit, const Command& command);
   // One frame of the rules, then vision.
   void step();
+
+  // The rules' own state (motion, timers, walk grid), made by the rules on first use.
+  std::unique_ptr<rules::WorldState>& rulesState() { return rulesState_; }
+  const rules::WorldState* rulesState() const { return rulesState_.get(); }
 
   // ---- Events for the module ----
   void queueEvent(Event event);
@@ -148,6 +160,8 @@ class World {
   std::vector<std::unique_ptr<HostBullet>> bullets_;
   BWAPI::BulletSet bulletSet_;
   int nextBulletId_ = 0;
+  int blockersVersion_ = 0;
+  std::unique_ptr<rules::WorldState> rulesState_;
   mutable std::vector<std::unique_ptr<Vision>> visions_;  // by player id
   std::deque<Event> events_;
   std::vector<TextLine> printed_;
