@@ -1,0 +1,45 @@
+#pragma once
+// What the fight rules keep beside the world's own state. Units are never freed during a match and
+// their ids count up from 0, so per-unit state is a deque indexed by id (growing it keeps references).
+#include <cstdint>
+#include <deque>
+
+#include <BWAPI/Position.h>
+
+namespace host {
+class World;
+class HostUnit;
+}  // namespace host
+
+namespace host::rules {
+
+struct CombatUnitState {
+  // Fractions in 1/256 below the shown whole values; kept in (-256, 0], so the game's value shown
+  // is rounded up and a unit with half a hit point left still shows 1.
+  int shieldFraction = 0;
+  int matrixFraction = 0;  // of the hit points Defensive Matrix still absorbs
+  int energyDebt = 0;      // 1/256 energy spent (healing, cloaking) not yet taken off
+  // Players (bit per player id) whose detectors or scans cover this unit now.
+  std::uint32_t detectedBy = 0;
+  // A unit that acquired a target on its own remembers what it was doing, to go back to it when the
+  // target is gone: attack-move to `resumePosition`, or stand idle / hold (nothing to resume).
+  HostUnit* engagedTarget = nullptr;
+  bool resumeAttackMove = false;
+  BWAPI::Position resumePosition = BWAPI::Positions::None;
+  // Frames a Scanner Sweep still lives (scan units only).
+  int lifetime = 0;
+  // The frame of the last Psionic Storm tick that hit it: storms do not stack.
+  int stormTickFrame = -1;
+  bool cloakedBySpell = false;  // Personnel Cloaking or Cloaking Field, which drain energy
+};
+
+struct CombatState {
+  std::deque<CombatUnitState> units;
+};
+
+// The fight state of the unit, made on first use.
+CombatUnitState& combatState(World& world, const HostUnit& unit);
+// The record for read-only callers, or null when the fight rules never touched the unit.
+const CombatUnitState* findCombatState(const World& world, const HostUnit& unit);
+
+}  // namespace host::rules
