@@ -11,6 +11,7 @@
 #include "host/rules/CombatState.h"
 #include "host/rules/GameConstants.h"
 #include "host/rules/Movement.h"
+#include "host/rules/WorldState.h"
 #include "host/world/World.h"
 
 namespace host::rules {
@@ -175,11 +176,12 @@ void disengage(World& world, HostUnit& unit) {
 }
 
 bool spendEnergy(World& world, HostUnit& unit, int amount) {
-  CombatUnitState& state = combatState(world, unit);
-  if (unit.getEnergy() * kFixedOne - state.energyDebt < amount) return false;
-  state.energyDebt += amount;
-  unit.setEnergy(unit.getEnergy() - state.energyDebt / kFixedOne);
-  state.energyDebt %= kFixedOne;
+  // The same fraction the energy rules regenerate into, so the two never disagree.
+  UnitState& state = unitState(world, unit);
+  const int exact = unit.getEnergy() * kFixedOne + state.energyFraction - amount;
+  if (exact < 0) return false;
+  unit.setEnergy(exact / kFixedOne);
+  state.energyFraction = exact % kFixedOne;
   return true;
 }
 

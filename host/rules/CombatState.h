@@ -14,11 +14,10 @@ class HostUnit;
 namespace host::rules {
 
 struct CombatUnitState {
-  // Fractions in 1/256 below the shown whole values; kept in (-256, 0], so the game's value shown
-  // is rounded up and a unit with half a hit point left still shows 1.
+  // Fractions in 1/256 beside the shown whole values: shields are shown rounded down (the fraction
+  // is in [0, 256)), the hit points Defensive Matrix still absorbs rounded up (in (-256, 0]).
   int shieldFraction = 0;
-  int matrixFraction = 0;  // of the hit points Defensive Matrix still absorbs
-  int energyDebt = 0;      // 1/256 energy spent (healing, cloaking) not yet taken off
+  int matrixFraction = 0;
   // Players (bit per player id) whose detectors or scans cover this unit now.
   std::uint32_t detectedBy = 0;
   // A unit that acquired a target on its own remembers what it was doing, to go back to it when the

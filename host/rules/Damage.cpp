@@ -2,7 +2,8 @@
 // half a point; Defensive Matrix absorbs first; shields take it whole (less their armour) and know no
 // size; what is left loses the target's armour and then the damage type's share against its size;
 // a hit that did nothing to shields still takes half a point of hit points. Hit points and shields
-// are whole numbers on the units with the fractions kept beside them, shown rounded up.
+// are whole numbers on the units with the fractions kept beside them: hit points are shown rounded up
+// (a unit with half a point left shows 1), shields and energy rounded down, as the game reports them.
 #include <algorithm>
 
 #include "host/rules/CombatConstants.h"
@@ -85,9 +86,9 @@ void setExactHitPoints(World& world, HostUnit& unit, int hitPoints) {
 }
 
 void setExactShields(World& world, HostUnit& unit, int shields) {
-  const int whole = wholeOf(shields);
-  unit.setShields(whole);
-  combatState(world, unit).shieldFraction = std::min(0, shields - whole * kFixedOne);
+  shields = std::max(0, shields);
+  unit.setShields(shields / kFixedOne);
+  combatState(world, unit).shieldFraction = shields % kFixedOne;
 }
 
 int damageDealt(const HostUnit& attacker, BWAPI::WeaponType weapon, const HostUnit& target, int divisor) {
