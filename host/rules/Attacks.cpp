@@ -111,7 +111,8 @@ void fight(World& world, HostUnit& unit) {
     if (mayFire(unit)) fire(world, unit, *target);
     return;
   }
-  if (!isSeeking(activity) || !mayFire(unit)) {
+  // Workers fight only when told to: an idle worker does not go after passing enemies.
+  if (!isSeeking(activity) || !mayFire(unit) || unit.getType().isWorker()) {
     unit.setAttackTarget(nullptr);
     return;
   }

@@ -214,3 +214,19 @@ TEST(Combat, ShieldsRegenerateButNotPastTheirMaximum) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Combat, IdleWorkersLeaveEnemiesAloneUntilTold) {
+  fight::FightScenario s;
+  host::HostUnit* scv = s.ours(UnitTypes::Terran_SCV, {300, 300});
+  host::HostUnit* probe = s.theirs(UnitTypes::Protoss_Probe, {325, 300});
+  probe->effects().lockdown = 1000;
+  s.run(20);
+  EXPECT_EQ(probe->getShields(), 20);
+  scv->attack(probe);
+  s.run(20);
+  EXPECT_LT(probe->getShields(), 20);
+}
+
+}  // namespace
