@@ -118,7 +118,8 @@ void fight(World& world, HostUnit& unit) {
   }
   // Holding, idle or attack-moving: keep a target that is still within reach, else look around.
   HostUnit* target = unit.attackTarget();
-  const bool mobile = unit.getType().canMove() && activity != Activity::HoldPosition && !unit.isLoaded();
+  const bool mobile =
+      unit.getType().canMove() && activity != Activity::HoldPosition && !unit.isLoaded() && !unit.isBurrowed();
   if (target != nullptr && (!canAttack(world, unit, *target) || !inReach(unit, *target, weaponAgainst(unit, *target))))
     target = nullptr;
   if (target == nullptr && (world.frame() + unit.getID()) % kSeekPeriod == 0)
@@ -208,6 +209,10 @@ void advanceCombat(World& world) {
 }
 
 void advanceFightRules(World& world) {
+  // Once a frame, whoever calls: the frame step, or a test that steps the world itself.
+  int& lastFrame = fightState(world).lastFrame;
+  if (lastFrame == world.frame()) return;
+  lastFrame = world.frame();
   advanceSpells(world);
   advanceBullets(world);
   advanceCombat(world);

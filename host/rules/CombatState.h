@@ -34,7 +34,11 @@ struct CombatUnitState {
 
 struct CombatState {
   std::deque<CombatUnitState> units;
+  int lastFrame = -1;  // the frame the fight rules last ran on
 };
+
+// The fight rules' state of the world, made on first use.
+CombatState& fightState(World& world);
 
 // The fight state of the unit, made on first use.
 CombatUnitState& combatState(World& world, const HostUnit& unit);

@@ -4,6 +4,7 @@
 // detector of the caster's owner over the spot.
 #include <algorithm>
 
+#include "host/rules/Activities.h"
 #include "host/rules/CombatConstants.h"
 #include "host/rules/CombatParts.h"
 #include "host/rules/CombatRules.h"
@@ -53,6 +54,7 @@ void becomeIdle(World& world, HostUnit& caster) {
 void scan(World& world, HostUnit& comsat, BWAPI::Position position) {
   HostUnit* sweep = world.createUnit(comsat.owner(), BWAPI::UnitTypes::Spell_Scanner_Sweep, position);
   combatState(world, *sweep).lifetime = kScannerSweepFrames;
+  announceCreate(world, *sweep);
 }
 
 // The tech's work on the spot; false when the game would refuse it (nothing is spent then).
@@ -84,6 +86,11 @@ void stepCast(World& world, HostUnit& caster) {
   if (caster.activity() == Activity::CastAtUnit && (target == nullptr || !target->alive() || target->isLoaded()))
     return becomeIdle(world, caster);
   if (caster.getEnergy() < tech.energyCost() || isDisabled(caster)) return becomeIdle(world, caster);
+  if (tech == BWAPI::TechTypes::Healing) {
+    // Healing a unit is the medic's ordinary work, paid as it goes.
+    if (target == nullptr) return becomeIdle(world, caster);
+    return caster.setActivity(Activity::Heal, target, target->getPosition());
+  }
   const BWAPI::Position position = target != nullptr ? target->getPosition() : caster.orderPosition();
   if (tech != BWAPI::TechTypes::Scanner_Sweep) {
     const int range = castRange(tech);

@@ -230,3 +230,20 @@ TEST(Combat, IdleWorkersLeaveEnemiesAloneUntilTold) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Combat, LurkersStrikeOnlyFromUnderground) {
+  fight::FightScenario s;
+  host::HostUnit* lurker = s.theirs(UnitTypes::Zerg_Lurker, {300, 300});
+  host::HostUnit* marine = s.ours(UnitTypes::Terran_Marine, {300 + 150, 300});
+  marine->effects().lockdown = 1000;
+  s.run(12);
+  EXPECT_EQ(marine->getHitPoints(), 40);
+  ASSERT_TRUE(host::rules::startBurrow(s.world(), *lurker));
+  s.run(12);
+  EXPECT_LT(marine->getHitPoints(), 40);
+  EXPECT_EQ(lurker->getPosition(), Position(300, 300));
+}
+
+}  // namespace

@@ -89,3 +89,20 @@ TEST(Healing, AnAttackMovingMedicHealsAndGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Healing, TheHealingTechIsAnOrderToHeal) {
+  fight::FightScenario s;
+  host::HostUnit* medic = s.ours(UnitTypes::Terran_Medic, {300, 300});
+  host::HostUnit* marine = s.ours(UnitTypes::Terran_Marine, {500, 300});
+  medic->setEnergy(100);
+  marine->setHitPoints(30);
+  EXPECT_TRUE(medic->useTech(TechTypes::Healing, marine));
+  s.runUntil([&] { return marine->getHitPoints() == 40; }, 200);
+  EXPECT_EQ(marine->getHitPoints(), 40);
+  s.run(1);
+  EXPECT_TRUE(medic->isIdle());
+}
+
+}  // namespace
