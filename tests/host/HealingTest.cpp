@@ -99,7 +99,7 @@ TEST(Healing, TheHealingTechIsAnOrderToHeal) {
   medic->setEnergy(100);
   marine->setHitPoints(30);
   EXPECT_TRUE(medic->useTech(TechTypes::Healing, marine));
-  s.runUntil([&] { return marine->getHitPoints() == 40; }, 200);
+  s.runUntil([&] { return host::rules::exactHitPoints(s.world(), *marine) == fixed(40); }, 200);
   EXPECT_EQ(marine->getHitPoints(), 40);
   s.run(1);
   EXPECT_TRUE(medic->isIdle());
