@@ -130,9 +130,24 @@ void StimmedMarinesAndMedicsVersusZealots(benchmark::State& state) {
            {{UnitTypes::Terran_Marine, 10, true}, {UnitTypes::Terran_Medic, 2}}, {{UnitTypes::Protoss_Zealot, 6}});
 }
 
+// The fight rules' cost in a quiet frame of a big game: 100 idle marines and 100 idle hydralisks far
+// apart, each looking around for targets in its turn. One iteration is one frame of the whole world.
+void QuietArmiesPerFrame(benchmark::State& state) {
+  host::Scenario s(host::openMap(128, 128));
+  std::vector<host::HostUnit*> units;
+  place(s, s.self(), {{UnitTypes::Terran_Marine, 100}}, 600, 1, units);
+  place(s, s.enemy(), {{UnitTypes::Zerg_Hydralisk, 100}}, 3400, -1, units);
+  for (auto _ : state) {
+    s.world().step();
+    host::rules::advanceFightRules(s.world());
+  }
+  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 BENCHMARK(MarinesVersusZerglings)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(SiegedTanksVersusDragoons)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(MarinesAndMedicsVersusZealots)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(StimmedMarinesAndMedicsVersusZealots)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(QuietArmiesPerFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,6 +3,8 @@
 // targets within their seek range and go after them (an attack-move is taken up again once the target
 // is gone); holding units and units that cannot move fire at what comes within reach. Infantry in a
 // bunker fire from it with the bunker's range bonus.
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "host/rules/CombatConstants.h"
@@ -20,6 +22,18 @@ namespace {
 // Units without a target look for one every this many frames (each on its own frame, by id), as the
 // game's units do not scan for targets on every frame either.
 constexpr int kSeekPeriod = 4;
+
+// The largest extent of any unit type's box from its centre, in pixels.
+int widestExtent() {
+  static const int widest = [] {
+    int extent = 0;
+    for (BWAPI::UnitType type : BWAPI::UnitType::allUnitTypes())
+      extent = std::max({extent, type.dimensionLeft(), type.dimensionUp(), type.dimensionRight() + 1,
+                         type.dimensionDown() + 1});
+    return extent;
+  }();
+  return widest;
+}
 
 bool isSeeking(Activity activity) {
   return activity == Activity::Idle || activity == Activity::HoldPosition || activity == Activity::AttackMove;
@@ -52,11 +66,16 @@ HostUnit* findTarget(World& world, const HostUnit& unit, int range, bool reachOn
   bool bestArmed = false;
   double bestDistance = 0;
   const HostUnit& body = bodyOf(unit);
+  // Centres farther apart than this on either axis cannot be within range, whatever the two boxes.
+  const int centreReach = range + 2 * widestExtent();
+  const BWAPI::Position centre = body.getPosition();
   for (BWAPI::Player* handle : world.players()) {
     auto* player = static_cast<HostPlayer*>(handle);
     if (player == unit.owner() || player->isNeutral() || !unit.owner()->isEnemy(player)) continue;
     for (BWAPI::Unit* other : player->ownUnits()) {
       auto* candidate = static_cast<HostUnit*>(other);
+      const BWAPI::Position at = candidate->getPosition();
+      if (std::abs(at.x - centre.x) > centreReach || std::abs(at.y - centre.y) > centreReach) continue;
       const double distance = edgeDistance(body, *candidate);
       if (distance > range || !canAttack(world, unit, *candidate)) continue;
       const BWAPI::WeaponType weapon = weaponAgainst(unit, *candidate);
@@ -126,11 +145,8 @@ void fight(World& world, HostUnit& unit) {
     target = findTarget(world, unit, seekRange(unit), !mobile);
   unit.setAttackTarget(target);
   if (target == nullptr) return;
-  if (mobile) {
-    engage(world, unit, *target, false);
-    // In reach already: fire now; otherwise the movement rules close in from the next frame.
-  }
-  fire(world, unit, *target);
+  if (mobile) engage(world, unit, *target, false);  // the movement rules close in from the next frame
+  fire(world, unit, *target);                          // at once when it is in reach already
 }
 
 void fightFromBunker(World& world, HostUnit& passenger) {

@@ -47,6 +47,7 @@ TEST_P(Flight, AShotFliesWithItsOwnerAndLandsItsDamage) {
   EXPECT_NEAR(std::hypot(bullet->getVelocityX(), bullet->getVelocityY()), c.speed, 1.0);
   EXPECT_GT(bullet->getVelocityX(), 0);
   EXPECT_EQ(target->getHitPoints(), c.target.maxHitPoints());  // nothing yet: it is in the air
+  EXPECT_EQ(Broodwar->getBullets().size(), 1u);                // and the bot sees it fly
   const int flight = s.runUntil([&] { return s.world().bullets().empty(); }, 30);
   EXPECT_EQ(flight, static_cast<int>(std::ceil((c.gap - c.speed) / c.speed)) + 1);
   EXPECT_LT(target->getHitPoints(), c.target.maxHitPoints());
