@@ -22,8 +22,13 @@ constexpr int kMiningFrames = 80;
 constexpr int kGasHarvestFrames = 37;
 // A worker counts as at a patch, refinery or depot within this many pixels, edge to edge.
 constexpr int kGatherReach = 4;
-// Frames a worker lingers at the depot handing over its cargo before it turns back.
-constexpr int kReturnCargoFrames = 8;
+// Frames a worker loses at each end of a trip (at the patch before it takes the patch, at the depot
+// before it turns back) to what this host does not model: the engine looks at a worker's orders on a
+// timer rather than every frame, plays the gather animation, and workers jostle at the mineral line.
+// Calibrated once so that one worker per patch gathers at the public rate (about 65 minerals per game
+// minute for an SCV) with the table's speed, acceleration and turn rate. A patch is taken only for the
+// mining time itself, so a saturated patch yields 8 minerals per 80 frames, as players measure.
+constexpr int kWorkerOrderDelayFrames = 13;
 // A worker that finds its patch taken looks for a free patch within this distance of that patch.
 constexpr int kMineralSwitchRange = 8 * 32;
 

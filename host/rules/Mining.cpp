@@ -55,6 +55,7 @@ HostUnit* nearestPatch(World& world, const HostUnit& worker) {
 void goMine(World& world, HostUnit& worker, HostUnit& patch) {
   unitState(world, worker).gatherTarget = &patch;
   unitState(world, worker).waiting = false;
+  unitState(world, worker).timer = kWorkerOrderDelayFrames;  // spent on arrival, before the patch is taken
   worker.setActivity(Activity::MoveToMinerals, &patch, patch.getPosition());
 }
 
@@ -95,8 +96,14 @@ void deliver(World& world, HostUnit& worker) {
   owner.setGas(owner.gas() + worker.carriedGas());
   owner.gatheredMinerals += worker.carriedMinerals();
   owner.gatheredGas += worker.carriedGas();
-  const bool wasGas = worker.carriedGas() > 0;
+  unitState(world, worker).carriedGas = worker.carriedGas() > 0;
+  unitState(world, worker).timer = kWorkerOrderDelayFrames;
   worker.setCarried(0, 0);
+}
+
+// After the hand-over: back to the patch or refinery the worker came from, or the nearest patch.
+void goBack(World& world, HostUnit& worker) {
+  const bool wasGas = unitState(world, worker).carriedGas;
   HostUnit* back = unitState(world, worker).gatherTarget;
   if (back != nullptr && back->alive()) {
     if (wasGas && back->getType().isRefinery()) return (void)startGas(world, worker, *back);
@@ -149,7 +156,12 @@ void stepMinerals(World& world, HostUnit& worker) {
         HostUnit* patch = nearestPatch(world, worker);
         return patch != nullptr ? goMine(world, worker, *patch) : becomeIdle(world, worker);
       }
-      if (approachUnit(world, worker, *target, kGatherReach) == MoveStatus::Arrived) arriveAtPatch(world, worker, *target);
+      if (approachUnit(world, worker, *target, kGatherReach) != MoveStatus::Arrived) return;
+      if (UnitState& state = unitState(world, worker); state.timer > 0) {
+        --state.timer;
+        return;
+      }
+      arriveAtPatch(world, worker, *target);
       return;
     }
     case Activity::MiningMinerals: {
@@ -164,6 +176,11 @@ void stepMinerals(World& world, HostUnit& worker) {
     case Activity::ReturnGas: {
       if (target == nullptr || !target->alive() || !target->isCompleted()) {
         if (!returnCargo(world, worker)) becomeIdle(world, worker);
+        return;
+      }
+      if (worker.carriedMinerals() == 0 && worker.carriedGas() == 0) {
+        // Cargo handed over: the worker stands by the depot a moment before it turns back.
+        if (--unitState(world, worker).timer <= 0) goBack(world, worker);
         return;
       }
       if (approachUnit(world, worker, *target, kGatherReach) == MoveStatus::Arrived) deliver(world, worker);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "host/rules/GameConstants.h"
 #include "host/rules/Pathing.h"
@@ -16,6 +17,25 @@ namespace {
 
 // A goal that moved less than this since the path was planned keeps the path.
 constexpr int kReplanDistance = 16;
+constexpr double kFullTurn = 256;  // directions in a whole turn
+// A unit turns in place until it faces its way within this many directions, then moves.
+constexpr double kFacingTolerance = 16;
+
+// Turns toward the next waypoint at the type's turn rate; true when the unit faces it closely enough to move.
+bool turnToward(const HostUnit& unit, UnitState& state, BWAPI::Position next) {
+  const double dx = next.x - state.x, dy = next.y - state.y;
+  if (dx == 0 && dy == 0) return true;
+  const double wanted = std::fmod(std::atan2(dx, -dy) / (2 * std::numbers::pi) * kFullTurn + kFullTurn, kFullTurn);
+  double difference = std::fmod(wanted - state.facing + 1.5 * kFullTurn, kFullTurn) - kFullTurn / 2;
+  const double rate = unit.getType().turnRadius();
+  if (rate <= 0 || std::abs(difference) <= rate) {
+    state.facing = wanted;
+    return true;
+  }
+  state.facing = std::fmod(state.facing + (difference > 0 ? rate : -rate) + kFullTurn, kFullTurn);
+  difference = std::fmod(wanted - state.facing + 1.5 * kFullTurn, kFullTurn) - kFullTurn / 2;
+  return std::abs(difference) <= kFacingTolerance;
+}
 
 struct SpeedUpgrade {
   BWAPI::UnitType unit;
@@ -34,10 +54,11 @@ void syncExact(UnitState& state, const HostUnit& unit) {
   }
 }
 
-void plan(World& world, HostUnit& unit, UnitState& state, BWAPI::Position goal, const PixelRect& goalArea) {
+void plan(World& world, HostUnit& unit, UnitState& state, BWAPI::Position goal, BWAPI::Position key,
+          const PixelRect& goalArea) {
   state.path.clear();
   state.pathIndex = 0;
-  state.pathGoal = goal;
+  state.pathGoal = key;
   state.pathVersion = world.blockersVersion();
   state.unreachable = false;
   const BWAPI::Position from = unit.getPosition();
@@ -48,18 +69,22 @@ void plan(World& world, HostUnit& unit, UnitState& state, BWAPI::Position goal, 
   state.unreachable = !findPath(world, from, goal, goalArea, state.path);
 }
 
-bool needsPlan(const World& world, const UnitState& state, BWAPI::Position goal) {
+bool needsPlan(const World& world, const UnitState& state, BWAPI::Position key) {
   if (state.pathIndex >= state.path.size()) return true;
-  if (state.pathGoal.getDistance(goal) > kReplanDistance) return true;
+  if (state.pathGoal.getDistance(key) > kReplanDistance) return true;
   return state.pathVersion != world.blockersVersion();
 }
 
 // Advances along the path by this frame's speed; true when the path's end was reached.
 bool advance(World& world, HostUnit& unit, UnitState& state) {
   const BWAPI::UnitType type = unit.getType();
+  if (!turnToward(unit, state, state.path[state.pathIndex])) {
+    state.speed = 0;
+    return false;
+  }
   const double top = topSpeedOf(unit);
   const BWAPI::Position end = state.path.back();
-  const double toEnd = std::hypot(end.x - state.x, end.y - state.y);
+  const double toEnd = std::sqrt((end.x - state.x) * (end.x - state.x) + (end.y - state.y) * (end.y - state.y));
   if (type.acceleration() > 1) {
     const double accel = static_cast<double>(type.acceleration()) / kFixedOne;
     const bool lastLeg = state.pathIndex + 1 == state.path.size();
@@ -73,7 +98,7 @@ bool advance(World& world, HostUnit& unit, UnitState& state) {
   while (budget > 0 && state.pathIndex < state.path.size()) {
     const BWAPI::Position next = state.path[state.pathIndex];
     const double dx = next.x - state.x, dy = next.y - state.y;
-    const double length = std::hypot(dx, dy);
+    const double length = std::sqrt(dx * dx + dy * dy);
     if (length <= budget) {
       state.x = next.x, state.y = next.y;
       budget -= length;
@@ -89,11 +114,13 @@ bool advance(World& world, HostUnit& unit, UnitState& state) {
   return state.pathIndex >= state.path.size();
 }
 
-MoveStatus stepToward(World& world, HostUnit& unit, BWAPI::Position goal, const PixelRect& goalArea) {
+// `key` names the goal for replanning: the goal point itself, or the centre of the unit or area
+// approached (whose nearest point shifts as the unit moves).
+MoveStatus stepToward(World& world, HostUnit& unit, BWAPI::Position goal, BWAPI::Position key, const PixelRect& goalArea) {
   if (topSpeedOf(unit) <= 0) return MoveStatus::Unreachable;
   UnitState& state = unitState(world, unit);
   syncExact(state, unit);
-  if (needsPlan(world, state, goal)) plan(world, unit, state, goal, goalArea);
+  if (needsPlan(world, state, key)) plan(world, unit, state, goal, key, goalArea);
   unit.setMoving(true);
   if (advance(world, unit, state)) {
     const bool unreachable = state.unreachable;
@@ -123,7 +150,7 @@ double topSpeedOf(const HostUnit& unit) {
 double edgeDistance(const HostUnit& a, const HostUnit& b) {
   const int dx = std::max({0, b.left() - a.right(), a.left() - b.right()});
   const int dy = std::max({0, b.top() - a.bottom(), a.top() - b.bottom()});
-  return std::hypot(dx, dy);
+  return std::sqrt(static_cast<double>(dx * dx + dy * dy));
 }
 
 MoveStatus approachPosition(World& world, HostUnit& unit, BWAPI::Position goal, int reach) {
@@ -131,7 +158,7 @@ MoveStatus approachPosition(World& world, HostUnit& unit, BWAPI::Position goal, 
     halt(world, unit);
     return MoveStatus::Arrived;
   }
-  return stepToward(world, unit, goal, {});
+  return stepToward(world, unit, goal, goal, {});
 }
 
 MoveStatus approachUnit(World& world, HostUnit& unit, const HostUnit& target, int reach) {
@@ -140,7 +167,7 @@ MoveStatus approachUnit(World& world, HostUnit& unit, const HostUnit& target, in
     return MoveStatus::Arrived;
   }
   const PixelRect box = boxOf(target);
-  const MoveStatus status = stepToward(world, unit, clampInto(unit.getPosition(), box), box);
+  const MoveStatus status = stepToward(world, unit, clampInto(unit.getPosition(), box), target.getPosition(), box);
   if (status != MoveStatus::Moving) return edgeDistance(unit, target) <= reach ? MoveStatus::Arrived : status;
   if (edgeDistance(unit, target) <= reach) {
     halt(world, unit);
@@ -154,13 +181,14 @@ MoveStatus approachArea(World& world, HostUnit& unit, int left, int top, int rig
   auto gap = [&] {
     const int dx = std::max({0, left - unit.right(), unit.left() - right});
     const int dy = std::max({0, top - unit.bottom(), unit.top() - bottom});
-    return std::hypot(dx, dy);
+    return std::sqrt(static_cast<double>(dx * dx + dy * dy));
   };
   if (gap() <= reach) {
     halt(world, unit);
     return MoveStatus::Arrived;
   }
-  const MoveStatus status = stepToward(world, unit, clampInto(unit.getPosition(), area), area);
+  const MoveStatus status =
+      stepToward(world, unit, clampInto(unit.getPosition(), area), {(left + right) / 2, (top + bottom) / 2}, area);
   if (gap() <= reach) {
     halt(world, unit);
     return MoveStatus::Arrived;

@@ -94,8 +94,8 @@ bool nearestFree(const Grid& grid, int& x, int& y) {
   return false;
 }
 
-// Keeps only the cells where the path turns, then pulls the string: from each kept point, the
-// farthest later point in a clear straight line.
+// Keeps only the cells where the path turns, then pulls the string: from each kept point, on to the
+// last later point still in a clear straight line.
 void smooth(World& world, BWAPI::Position start, const std::vector<BWAPI::Position>& cells, const PixelRect& ignore,
             std::vector<BWAPI::Position>& out) {
   std::vector<BWAPI::Position> turns;
@@ -111,12 +111,7 @@ void smooth(World& world, BWAPI::Position start, const std::vector<BWAPI::Positi
   std::size_t i = 0;
   while (i < turns.size()) {
     std::size_t best = i;
-    for (std::size_t j = turns.size(); j-- > i + 1;) {
-      if (lineClear(world, anchor, turns[j], ignore)) {
-        best = j;
-        break;
-      }
-    }
+    while (best + 1 < turns.size() && lineClear(world, anchor, turns[best + 1], ignore)) ++best;
     out.push_back(turns[best]);
     anchor = turns[best];
     i = best + 1;
@@ -131,6 +126,132 @@ bool blocksGround(const HostUnit& unit) {
   const BWAPI::UnitType type = unit.getType();
   return unit.alive() && !unit.isLoaded() && !type.isFlyer() && (type.isBuilding() || type.isResourceContainer());
 }
+
+namespace {
+
+void labelComponents(WorldState& state, int width, int height) {
+  state.components.assign(state.passable.size(), -1);
+  std::vector<int> stack;
+  int label = 0;
+  for (std::size_t seed = 0; seed < state.passable.size(); ++seed) {
+    if (state.passable[seed] == 0 || state.components[seed] >= 0) continue;
+    state.components[seed] = label;
+    stack.push_back(static_cast<int>(seed));
+    while (!stack.empty()) {
+      const int index = stack.back();
+      stack.pop_back();
+      const int x = index % width, y = index / width;
+      const int next[4][2] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
+      for (const auto& n : next) {
+        if (n[0] < 0 || n[1] < 0 || n[0] >= width || n[1] >= height) continue;
+        const auto at = static_cast<std::size_t>(n[1] * width + n[0]);
+        if (state.passable[at] == 0 || state.components[at] >= 0) continue;
+        state.components[at] = label;
+        stack.push_back(static_cast<int>(at));
+      }
+    }
+    ++label;
+  }
+}
+
+void markClearTiles(WorldState& state, const MapData& map) {
+  state.clearTiles.assign(static_cast<std::size_t>(map.width) * static_cast<std::size_t>(map.height), 1);
+  for (int y = 0; y < map.walkHeight(); ++y)
+    for (int x = 0; x < map.walkWidth(); ++x)
+      if (state.passable[static_cast<std::size_t>(y * map.walkWidth() + x)] == 0)
+        state.clearTiles[static_cast<std::size_t>((y / 4) * map.width + x / 4)] = 0;
+}
+
+// A* over a grid whose free cells `free(x, y)` tells, from `start` to any cell of `target` (free or
+// not). Returns the reached cell's index, or -1; `nearest` gets the explored cell closest to the target.
+template <class Free>
+int search(WorldState::PathScratch& scratch, int width, int height, Free free, int startX, int startY,
+           const CellRect& target, int& nearest) {
+  const auto cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  if (scratch.cost.size() != cells) {
+    scratch.cost.assign(cells, 0);
+    scratch.parent.assign(cells, -1);
+    scratch.seen.assign(cells, 0);
+    scratch.closed.assign(cells, 0);
+  }
+  const std::uint32_t stamp = ++scratch.stamp;
+  using Entry = std::pair<int, int>;  // (estimated total, cell); ties go to the lower cell index
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+  const int startIndex = startY * width + startX;
+  scratch.cost[static_cast<std::size_t>(startIndex)] = 0;
+  scratch.parent[static_cast<std::size_t>(startIndex)] = -1;
+  scratch.seen[static_cast<std::size_t>(startIndex)] = stamp;
+  open.push({distanceToRect(startX, startY, target), startIndex});
+  nearest = startIndex;
+  int nearestDistance = distanceToRect(startX, startY, target);
+  auto passes = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < width && y < height && (free(x, y) || target.contains(x, y));
+  };
+  static constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
+  static constexpr int kDy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
+  while (!open.empty()) {
+    const int index = open.top().second;
+    open.pop();
+    const auto at = static_cast<std::size_t>(index);
+    if (scratch.closed[at] == stamp) continue;
+    scratch.closed[at] = stamp;
+    const int x = index % width, y = index / width;
+    if (target.contains(x, y)) return index;
+    const int remaining = distanceToRect(x, y, target);
+    if (remaining < nearestDistance) nearestDistance = remaining, nearest = index;
+    for (int k = 0; k < 8; ++k) {
+      const int nx = x + kDx[k], ny = y + kDy[k];
+      if (!passes(nx, ny) || (k >= 4 && (!passes(nx, y) || !passes(x, ny)))) continue;
+      const int next = ny * width + nx;
+      const auto to = static_cast<std::size_t>(next);
+      const int cost = scratch.cost[at] + (k >= 4 ? kDiagonalCost : kStraightCost);
+      if (scratch.seen[to] == stamp && (scratch.closed[to] == stamp || scratch.cost[to] <= cost)) continue;
+      scratch.seen[to] = stamp;
+      scratch.cost[to] = cost;
+      scratch.parent[to] = index;
+      open.push({cost + distanceToRect(nx, ny, target), next});
+    }
+  }
+  return -1;
+}
+
+std::vector<BWAPI::Position> trace(const WorldState::PathScratch& scratch, int last, int width, int cellSize) {
+  std::vector<BWAPI::Position> cells;
+  for (int index = last; index >= 0; index = scratch.parent[static_cast<std::size_t>(index)])
+    cells.push_back({(index % width) * cellSize + cellSize / 2, (index / width) * cellSize + cellSize / 2});
+  std::reverse(cells.begin(), cells.end());
+  if (!cells.empty()) cells.erase(cells.begin());  // the start cell
+  return cells;
+}
+
+// The free cell of component `component` nearest to (x, y), searching square rings outward.
+bool nearestInComponent(const WorldState& state, int width, int height, int component, int& x, int& y) {
+  for (int r = 0; r < std::max(width, height); ++r) {
+    for (int dy = -r; dy <= r; ++dy) {
+      for (int dx = -r; dx <= r; ++dx) {
+        if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
+        const int cx = x + dx, cy = y + dy;
+        if (cx < 0 || cy < 0 || cx >= width || cy >= height) continue;
+        if (state.components[static_cast<std::size_t>(cy * width + cx)] != component) continue;
+        x = cx, y = cy;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Whether the goal area touches the start's ground: a free cell of the component inside it or beside it.
+bool areaReachable(const WorldState& state, int width, int height, const CellRect& area, int component) {
+  for (int y = area.top - 1; y <= area.bottom + 1; ++y)
+    for (int x = area.left - 1; x <= area.right + 1; ++x)
+      if (x >= 0 && y >= 0 && x < width && y < height &&
+          state.components[static_cast<std::size_t>(y * width + x)] == component)
+        return true;
+  return false;
+}
+
+}  // namespace
 
 const std::vector<unsigned char>& passableGrid(World& world) {
   WorldState& state = worldState(world);
@@ -147,6 +268,8 @@ const std::vector<unsigned char>& passableGrid(World& world) {
       for (int x = std::max(0, cells.left); x <= std::min(width - 1, cells.right); ++x)
         state.passable[static_cast<std::size_t>(y * width + x)] = 0;
   }
+  labelComponents(state, width, height);
+  markClearTiles(state, map);
   state.passableVersion = world.blockersVersion();
   return state.passable;
 }
@@ -160,77 +283,87 @@ bool lineClear(World& world, BWAPI::Position a, BWAPI::Position b, const PixelRe
 bool findPath(World& world, BWAPI::Position from, BWAPI::Position to, const PixelRect& goalArea,
               std::vector<BWAPI::Position>& waypoints) {
   waypoints.clear();
-  WorldState& state = worldState(world);
   const Grid grid{passableGrid(world), world.map().walkWidth(), world.map().walkHeight()};
-  const CellRect goal = cellsOf(goalArea);
-  const int targetX = std::clamp(to.x / kWalk, 0, grid.width - 1), targetY = std::clamp(to.y / kWalk, 0, grid.height - 1);
-  const CellRect target = goal.right >= goal.left ? goal : CellRect{targetX, targetY, targetX, targetY};
-
+  WorldState& state = worldState(world);
+  const MapData& map = world.map();
   int startX = std::clamp(from.x / kWalk, 0, grid.width - 1), startY = std::clamp(from.y / kWalk, 0, grid.height - 1);
-  if (!passable(grid, goal, startX, startY)) {
+  if (!grid.free(startX, startY)) {
     // Standing inside a building's box (it was put down over the unit): leave by the nearest free cell.
     if (!nearestFree(grid, startX, startY)) return false;
     waypoints.push_back(cellCentre(startX, startY));
   }
+  const int component = state.components[static_cast<std::size_t>(startY * grid.width + startX)];
 
-  const std::size_t cells = grid.cells.size();
-  if (state.pathCost.size() != cells) {
-    state.pathCost.assign(cells, 0);
-    state.pathParent.assign(cells, -1);
-    state.pathStamp.assign(cells, 0);
-    state.pathClosed.assign(cells, 0);
-  }
-  const std::uint32_t stamp = ++state.stamp;
-  using Entry = std::pair<int, int>;  // (estimated total, cell); ties go to the lower cell index
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-  const int startIndex = startY * grid.width + startX;
-  state.pathCost[static_cast<std::size_t>(startIndex)] = 0;
-  state.pathParent[static_cast<std::size_t>(startIndex)] = -1;
-  state.pathStamp[static_cast<std::size_t>(startIndex)] = stamp;
-  open.push({distanceToRect(startX, startY, target), startIndex});
-  int reached = -1, nearest = startIndex, nearestDistance = distanceToRect(startX, startY, target);
-
-  static constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
-  static constexpr int kDy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
-  while (!open.empty()) {
-    const int index = open.top().second;
-    open.pop();
-    const auto at = static_cast<std::size_t>(index);
-    if (state.pathClosed[at] == stamp) continue;
-    state.pathClosed[at] = stamp;
-    const int x = index % grid.width, y = index / grid.width;
-    if (target.contains(x, y)) {
-      reached = index;
-      break;
-    }
-    const int remaining = distanceToRect(x, y, target);
-    if (remaining < nearestDistance) nearestDistance = remaining, nearest = index;
-    for (int k = 0; k < 8; ++k) {
-      const int nx = x + kDx[k], ny = y + kDy[k];
-      if (!passable(grid, goal, nx, ny)) continue;
-      if (k >= 4 && (!passable(grid, goal, nx, y) || !passable(grid, goal, x, ny))) continue;
-      const int next = ny * grid.width + nx;
-      const auto to_ = static_cast<std::size_t>(next);
-      const int cost = state.pathCost[at] + (k >= 4 ? kDiagonalCost : kStraightCost);
-      if (state.pathStamp[to_] == stamp && (state.pathClosed[to_] == stamp || state.pathCost[to_] <= cost)) continue;
-      state.pathStamp[to_] = stamp;
-      state.pathCost[to_] = cost;
-      state.pathParent[to_] = index;
-      open.push({cost + distanceToRect(nx, ny, target), next});
-    }
+  // The target: the goal area or the goal's cell when the start's ground reaches it, else the
+  // reachable cell nearest to the goal.
+  const CellRect area = cellsOf(goalArea);
+  int goalX = std::clamp(to.x / kWalk, 0, grid.width - 1), goalY = std::clamp(to.y / kWalk, 0, grid.height - 1);
+  bool reachable = area.right >= area.left
+                       ? areaReachable(state, grid.width, grid.height, area, component)
+                       : state.components[static_cast<std::size_t>(goalY * grid.width + goalX)] == component;
+  CellRect target = area.right >= area.left && reachable ? area : CellRect{goalX, goalY, goalX, goalY};
+  BWAPI::Position end = to;
+  if (!reachable) {
+    if (!nearestInComponent(state, grid.width, grid.height, component, goalX, goalY)) return false;
+    target = {goalX, goalY, goalX, goalY};
+    end = cellCentre(goalX, goalY);
   }
 
-  const int last = reached >= 0 ? reached : nearest;
-  std::vector<BWAPI::Position> cellPath;
-  for (int index = last; index >= 0; index = state.pathParent[static_cast<std::size_t>(index)])
-    cellPath.push_back(cellCentre(index % grid.width, index / grid.width));
-  std::reverse(cellPath.begin(), cellPath.end());
-  if (!cellPath.empty()) cellPath.erase(cellPath.begin());  // the start cell
-  const BWAPI::Position end = reached >= 0 && target.contains(to.x / kWalk, to.y / kWalk) ? to : cellCentre(last % grid.width, last / grid.width);
-  if (cellPath.empty() || cellPath.back() != end) cellPath.push_back(end);
+  // First over build tiles whose ground is wholly free (fast, and right nearly everywhere), then, when
+  // a narrow passage defeats that, over the walk grid itself.
+  // Tiles next to the start and the target count as free: the legs that leave and reach them are
+  // short, and the string-pulling below keeps them off blocked ground where it can.
+  const int startTileX = startX / 4, startTileY = startY / 4;
+  const CellRect tileTarget{target.left / 4, target.top / 4, target.right / 4, target.bottom / 4};
+  auto clearTile = [&](int x, int y) {
+    return state.clearTiles[static_cast<std::size_t>(y * map.width + x)] != 0 ||
+           (std::abs(x - startTileX) <= 1 && std::abs(y - startTileY) <= 1) ||
+           (x >= tileTarget.left - 1 && x <= tileTarget.right + 1 && y >= tileTarget.top - 1 && y <= tileTarget.bottom + 1);
+  };
+  int nearest = 0;
+  std::vector<BWAPI::Position> cells;
+  const int coarse = search(state.coarseSearch, map.width, map.height, clearTile, startTileX, startTileY, tileTarget, nearest);
+  if (coarse >= 0) {
+    cells = trace(state.coarseSearch, coarse, map.width, BWAPI::TILE_SIZE);
+  } else {
+    auto freeCell = [&](int x, int y) { return grid.cells[static_cast<std::size_t>(y * grid.width + x)] != 0; };
+    const int fine = search(state.fineSearch, grid.width, grid.height, freeCell, startX, startY, target, nearest);
+    cells = trace(state.fineSearch, fine >= 0 ? fine : nearest, grid.width, kWalk);
+    if (fine < 0) reachable = false, end = cells.empty() ? from : cells.back();
+  }
+  if (!cells.empty()) cells.pop_back();  // the target cell's centre: the path ends at `end` instead
+  cells.push_back(end);
   const BWAPI::Position start = waypoints.empty() ? from : waypoints.back();
-  smooth(world, start, cellPath, goalArea, waypoints);
-  return reached >= 0;
+  std::vector<BWAPI::Position> legs;
+  smooth(world, start, cells, goalArea, legs);
+  if (coarse >= 0) {
+    // Legs that leave or reach a partly blocked tile may clip a building or a cliff: those are
+    // walked out cell by cell.
+    BWAPI::Position from_ = start;
+    for (const BWAPI::Position leg : legs) {
+      if (!lineClear(world, from_, leg, goalArea)) {
+        int legStartX = std::clamp(from_.x / kWalk, 0, grid.width - 1), legStartY = std::clamp(from_.y / kWalk, 0, grid.height - 1);
+        if (!grid.free(legStartX, legStartY)) nearestFree(grid, legStartX, legStartY);
+        const int legX = std::clamp(leg.x / kWalk, 0, grid.width - 1), legY = std::clamp(leg.y / kWalk, 0, grid.height - 1);
+        const CellRect legTarget = &leg == &legs.back() ? target : CellRect{legX, legY, legX, legY};
+        auto freeCell = [&](int x, int y) { return grid.cells[static_cast<std::size_t>(y * grid.width + x)] != 0; };
+        const int fine = search(state.fineSearch, grid.width, grid.height, freeCell, legStartX, legStartY, legTarget, nearest);
+        if (fine >= 0) {
+          std::vector<BWAPI::Position> detour = trace(state.fineSearch, fine, grid.width, kWalk);
+          if (!detour.empty()) detour.pop_back();
+          detour.push_back(leg);
+          smooth(world, from_, detour, goalArea, waypoints);
+          from_ = leg;
+          continue;
+        }
+      }
+      waypoints.push_back(leg);
+      from_ = leg;
+    }
+  } else {
+    waypoints.insert(waypoints.end(), legs.begin(), legs.end());
+  }
+  return reachable;
 }
 
 }  // namespace host::rules

@@ -47,11 +47,14 @@ void light(World& world, const Sight& sight, int delta) {
   for (int dy = -r; dy <= r; ++dy) {
     const int y = sight.tileY + dy;
     if (y < 0 || y >= map.height) continue;
-    for (int dx = -r; dx <= r; ++dx) {
-      const int x = sight.tileX + dx;
-      if (x < 0 || x >= map.width || dx * dx + dy * dy > r * r + r) continue;
-      if (sight.level >= 0 && levelAt(map, x, y) > sight.level) continue;
-      const auto index = static_cast<std::size_t>(y * map.width + x);
+    // The circle's half-width on this row.
+    int half = 0;
+    while (half < r && (half + 1) * (half + 1) + dy * dy <= r * r + r) ++half;
+    const int fromX = std::max(0, sight.tileX - half), toX = std::min(map.width - 1, sight.tileX + half);
+    const std::size_t row = static_cast<std::size_t>(y * map.width);
+    for (int x = fromX; x <= toX; ++x) {
+      const std::size_t index = row + static_cast<std::size_t>(x);
+      if (sight.level >= 0 && map.groundHeight[index] / 2 > sight.level) continue;
       visible[index] = static_cast<unsigned short>(visible[index] + delta);
       if (delta > 0 && explored[index] == 0) explored[index] = 1;
     }

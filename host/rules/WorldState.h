@@ -23,6 +23,7 @@ struct UnitState {
   bool exact = false;          // x, y below follow the unit's position
   double x = 0, y = 0;         // sub-pixel position
   double speed = 0;            // current speed, pixels per frame
+  double facing = 128;         // direction in 1/256 of a turn, 0 north, 64 east (units start facing south)
   std::vector<BWAPI::Position> path;  // waypoints still ahead
   std::size_t pathIndex = 0;
   BWAPI::Position pathGoal = BWAPI::Positions::None;  // what the path was planned to
@@ -35,6 +36,7 @@ struct UnitState {
   HostUnit* reservedBy = nullptr;    // (patches) a worker that moved over to it from a busy patch
   int timer = 0;                     // frames left of the current timed step (mining, siege ...)
   bool waiting = false;              // a worker queued at a busy patch or refinery
+  bool carriedGas = false;           // what the worker last handed over at a depot was gas
   int heldSupply = 0;      // half units of its owner's supply used that this unit holds
   int providedSupply = 0;  // half units of its owner's supply total that this unit provides
   HostPlayer* supplyOwner = nullptr;
@@ -64,12 +66,18 @@ struct WorldState {
   // Walk grid (y * walkWidth + x): 1 where ground units may go (walkable and free of buildings).
   std::vector<std::uint8_t> passable;
   int passableVersion = -1;  // the world's blockers version the grid was built on
-  // A* scratch over the walk grid, reset lazily by stamping each search.
-  std::vector<int> pathCost;
-  std::vector<int> pathParent;
-  std::vector<std::uint32_t> pathStamp;
-  std::vector<std::uint32_t> pathClosed;
-  std::uint32_t stamp = 0;
+  std::vector<int> components;            // walk grid: connected free ground, -1 blocked
+  std::vector<unsigned char> clearTiles;   // build tiles whose 16 walk cells are all free
+  // A* scratch, reset lazily by stamping each search: one for the walk grid, one for build tiles.
+  struct PathScratch {
+    std::vector<int> cost;
+    std::vector<int> parent;
+    std::vector<std::uint32_t> seen;
+    std::vector<std::uint32_t> closed;
+    std::uint32_t stamp = 0;
+  };
+  PathScratch fineSearch;
+  PathScratch coarseSearch;
 };
 
 // The rules' state of the world, made on first use.
