@@ -182,6 +182,14 @@ void engage(World& world, HostUnit& unit, HostUnit& target, bool heal) {
   if (!heal) unit.setAttackTarget(&target);
 }
 
+void answerAttack(World& world, HostUnit& victim, HostUnit& attacker) {
+  if (!victim.alive() || victim.activity() != Activity::Idle || victim.attackTarget() != nullptr) return;
+  const BWAPI::UnitType type = victim.getType();
+  if (!type.canAttack() || !type.canMove() || type.isWorker() || victim.isLoaded() || victim.isBurrowed()) return;
+  if (!mayFire(victim) || !canAttack(world, victim, attacker)) return;
+  engage(world, victim, attacker, false);
+}
+
 void disengage(World& world, HostUnit& unit) {
   CombatUnitState& state = combatState(world, unit);
   const bool resume = state.resumeAttackMove;

@@ -42,6 +42,8 @@ void stepMedic(World& world, HostUnit& medic);
 void engage(World& world, HostUnit& unit, HostUnit& target, bool heal);
 // The work of an engaged unit is over: back to its attack-move, or idle.
 void disengage(World& world, HostUnit& unit);
+// An idle unit that is hit turns on its attacker when it can fight back (workers do not).
+void answerAttack(World& world, HostUnit& victim, HostUnit& attacker);
 
 // ---- Shared measures ----
 // Pixels from a point to the nearest pixel of the unit's box (0 inside).

@@ -47,7 +47,7 @@ Hit computeHit(int damage, BWAPI::DamageType type, BWAPI::UnitSizeType size, int
                int shields, int matrix);
 // Deals one hit of `damage` (1/256, after upgrades and splash) of the weapon's damage type to the
 // target: matrix, shields, armour, size; kills the target at zero hit points (World::killUnit). The
-// attacker may be null (a spell whose caster died) and gives the victim's owner a glimpse of it.
+// attacker may be null (a spell whose caster died); an idle victim that can fight back turns on it.
 void dealDamage(World& world, HostUnit* attacker, HostUnit& target, int damage, BWAPI::WeaponType weapon);
 // Takes damage (1/256) straight off shields then hit points, or hit points only, with no armour:
 // storms, Irradiate, Plague. Plague never kills: `floor` is the least the hit points may fall to.

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "host/rules/CombatConstants.h"
+#include "host/rules/CombatParts.h"
 #include "host/rules/CombatRules.h"
 #include "host/rules/CombatState.h"
 #include "host/rules/GameConstants.h"
@@ -100,7 +101,6 @@ int damageDealt(const HostUnit& attacker, BWAPI::WeaponType weapon, const HostUn
 }
 
 void dealDamage(World& world, HostUnit* attacker, HostUnit& target, int damage, BWAPI::WeaponType weapon) {
-  (void)attacker;
   if (!target.alive() || target.isLoaded() || target.getType().isInvincible()) return;
   const int matrix = exactMatrix(world, target);
   const int shields = exactShields(world, target);
@@ -114,6 +114,7 @@ void dealDamage(World& world, HostUnit* attacker, HostUnit& target, int damage, 
   }
   if (hit.shields > 0) setExactShields(world, target, shields - hit.shields);
   dealPlainDamage(world, target, hit.hitPoints, false);
+  if (attacker != nullptr && attacker->alive()) answerAttack(world, target, *attacker);
 }
 
 void dealPlainDamage(World& world, HostUnit& target, int damage, bool hitShields, int floor) {

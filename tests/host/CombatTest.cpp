@@ -247,3 +247,22 @@ TEST(Combat, LurkersStrikeOnlyFromUnderground) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Combat, IdleUnitsShotFromAfarTurnOnTheirAttacker) {
+  fight::FightScenario s;
+  host::HostUnit* tank = s.theirs(UnitTypes::Terran_Siege_Tank_Siege_Mode, {300, 300});
+  host::HostUnit* goliath = s.ours(UnitTypes::Terran_Goliath, {300 + 16 + 300 + 16, 300});  // beyond its seek range
+  host::HostUnit* scv = s.ours(UnitTypes::Terran_SCV, {300 + 16 + 300 + 11, 340});
+  EXPECT_GT(goliath->left() - tank->right(), host::rules::seekRange(*goliath));
+  // The sieged tank opens fire on its own; the goliath could not have seen it coming.
+  s.runUntil([&] { return goliath->getHitPoints() < 125; }, 20);
+  s.run(2);
+  EXPECT_EQ(goliath->getTarget(), tank);
+  EXPECT_TRUE(scv->isIdle());
+  s.runUntil([&] { return tank->getHitPoints() < 150; }, 200);
+  EXPECT_LT(tank->getHitPoints(), 150);
+}
+
+}  // namespace
