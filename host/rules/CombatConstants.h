@@ -44,7 +44,8 @@ constexpr int kPlagueTicks = 76;          // the weapon's 300 damage is spread o
 constexpr int kPlagueHalfSide = 64;
 constexpr int kStormTicks = 8;            // 8 ticks of the weapon's damage: 112 in all
 constexpr int kEmpHalfSide = 64;
-// A Psionic Storm covers a square of the weapon's splash radius on each side of its centre.
+// (A Psionic Storm covers a square of its weapon's splash radius on each side of its centre.)
+
 // Medic healing (§6): up to 200/256 hit points a frame within 30 pixels, one energy per 2 hit points.
 constexpr int kHealPerFrame = 200;        // 1/256 hit points
 constexpr int kHealHitPointsPerEnergy = 2;

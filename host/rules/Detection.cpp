@@ -2,6 +2,7 @@
 // detector (Missile Turret, Science Vessel, Scanner Sweep, Photon Cannon, Observer, Spore Colony,
 // Overlord) whose sight reaches it, a blinded detector seeing only its blind range. Everyone else can
 // neither target it nor, if it is the viewer, learn that it is detected.
+#include <cassert>
 #include <vector>
 
 #include "host/rules/CombatRules.h"
@@ -25,6 +26,7 @@ std::vector<Detector> detectors(const World& world) {
     const BWAPI::UnitType type = unit->getType();
     if (!type.isDetector() || !unit->isCompleted() || unit->isLoaded() || unit->owner() == nullptr) continue;
     if (unit->owner()->isNeutral() || isDisabled(*unit)) continue;
+    assert(unit->owner()->getID() < 32);  // one bit per player
     const int range = unit->isBlind() ? kBlindSight * 32 : type.sightRange();
     found.push_back({unit->getPosition(), range, 1u << unit->owner()->getID()});
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Scenarios for the fight rules: an open field, both players' units placed by pixel, and a frame step
-// that runs the host's rules and then the fight rules, as the frame step does once they are wired in.
+// that runs the host's rules and then the fight rules (which run once a frame whoever calls them, so
+// this stays right when the world's own frame step calls them too).
 #include "host/rules/CombatRules.h"
 #include "host/scenario/Scenario.h"
 
