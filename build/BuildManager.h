@@ -70,4 +70,12 @@ class BuildManager {
   int workerBalanceCounter = 0;
   int constructionPending = 0;
   int strategyStateCopy = 0;
+
+ private:
+  // The steps of updateBuildManager that have a body of their own.
+  void stepAnalysedMap();
+  void stepScouting();
+  void stepRepairers();
+  void repairAndResume();
+  void balanceWorkers();
 };

@@ -3,7 +3,10 @@
 
 #include <BWAPI.h>
 
-// The module the host loads: decides live game or replay and hands each event to its receiver.
+// The module the host loads. It holds no state: each handler asks the host whether this is a replay
+// and hands the event to its receiver (the managers in a live game, a few printed or sent lines in
+// a replay). Unit events of frames 0 and 1 are ignored: the managers' constructors count the
+// starting units instead.
 class Brivane : public BWAPI::AIModule {
  public:
   ~Brivane() override;

@@ -81,5 +81,5 @@ using ResearchWishes = SlotArray<int, ResearchSlot, kResearchSlotCount>;
 using ResearchFlags = SlotArray<bool, ResearchSlot, kResearchSlotCount>;
 
 // The slot under which the unit events count a unit type id. Siege mode (30) counts under the
-// tank slot when `countSiegeMode` is set (the build manager's create handler counts tank mode only).
+// tank slot when `countSiegeMode` is set (both managers count it so, on creation and on destruction).
 std::optional<TerranUnitSlot> slotOfUnitType(int unitTypeId, bool countSiegeMode = true);

@@ -31,6 +31,8 @@ constexpr int kGatherReach = 4;
 constexpr int kWorkerOrderDelayFrames = 13;
 // A worker that finds its patch taken looks for a free patch within this distance of that patch.
 constexpr int kMineralSwitchRange = 8 * 32;
+// ... on arrival, and then every this many frames while it waits.
+constexpr int kWaitingLookFrames = 8;
 
 // ---- Supply, in half units ----
 constexpr int kMaxSupply = 400;  // shown as 200

@@ -73,7 +73,9 @@ void arriveAtPatch(World& world, HostUnit& worker, HostUnit& patch) {
     worker.setActivity(Activity::MiningMinerals, &patch, patch.getPosition());
     return;
   }
-  if (HostUnit* other = freePatchNear(world, worker, patch)) {
+  // A waiting worker looks around for a free patch on arrival and then every few frames.
+  const bool look = !state.waiting || (world.frame() + worker.getID()) % kWaitingLookFrames == 0;
+  if (HostUnit* other = look ? freePatchNear(world, worker, patch) : nullptr) {
     unitState(world, *other).reservedBy = &worker;
     return goMine(world, worker, *other);
   }

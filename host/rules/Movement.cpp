@@ -58,6 +58,7 @@ void plan(World& world, HostUnit& unit, UnitState& state, BWAPI::Position goal, 
           const PixelRect& goalArea) {
   state.path.clear();
   state.pathIndex = 0;
+  state.facedIndex = static_cast<std::size_t>(-1);
   state.pathGoal = key;
   state.pathVersion = world.blockersVersion();
   state.unreachable = false;
@@ -78,9 +79,12 @@ bool needsPlan(const World& world, const UnitState& state, BWAPI::Position key) 
 // Advances along the path by this frame's speed; true when the path's end was reached.
 bool advance(World& world, HostUnit& unit, UnitState& state) {
   const BWAPI::UnitType type = unit.getType();
-  if (!turnToward(unit, state, state.path[state.pathIndex])) {
-    state.speed = 0;
-    return false;
+  if (state.facedIndex != state.pathIndex) {
+    if (!turnToward(unit, state, state.path[state.pathIndex])) {
+      state.speed = 0;
+      return false;
+    }
+    state.facedIndex = state.pathIndex;
   }
   const double top = topSpeedOf(unit);
   const BWAPI::Position end = state.path.back();
@@ -201,6 +205,7 @@ void halt(World& world, HostUnit& unit) {
   state.speed = 0;
   state.path.clear();
   state.pathIndex = 0;
+  state.facedIndex = static_cast<std::size_t>(-1);
   state.pathGoal = BWAPI::Positions::None;
   unit.setMoving(false);
 }

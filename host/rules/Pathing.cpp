@@ -17,6 +17,10 @@ constexpr int kStraightCost = 10;
 constexpr int kDiagonalCost = 14;
 // How far (in walk cells) a unit standing on a blocked cell looks for free ground to leave by.
 constexpr int kEscapeRadius = 24;
+constexpr int kCellsPerTile = (BWAPI::TILE_SIZE / BWAPI::WALK_SIZE) * (BWAPI::TILE_SIZE / BWAPI::WALK_SIZE);
+// A search gives up after this many cells (the nearest point found so far is used): a safety net,
+// as reachability is known beforehand from the connected ground.
+constexpr int kMaxExpansions = 1 << 16;
 
 struct Grid {
   const std::vector<unsigned char>& cells;
@@ -154,12 +158,13 @@ void labelComponents(WorldState& state, int width, int height) {
   }
 }
 
+// Per build tile: the number of its 16 walk cells that are free.
 void markClearTiles(WorldState& state, const MapData& map) {
-  state.clearTiles.assign(static_cast<std::size_t>(map.width) * static_cast<std::size_t>(map.height), 1);
+  state.clearTiles.assign(static_cast<std::size_t>(map.width) * static_cast<std::size_t>(map.height), 0);
   for (int y = 0; y < map.walkHeight(); ++y)
     for (int x = 0; x < map.walkWidth(); ++x)
-      if (state.passable[static_cast<std::size_t>(y * map.walkWidth() + x)] == 0)
-        state.clearTiles[static_cast<std::size_t>((y / 4) * map.width + x / 4)] = 0;
+      if (state.passable[static_cast<std::size_t>(y * map.walkWidth() + x)] != 0)
+        ++state.clearTiles[static_cast<std::size_t>((y / 4) * map.width + x / 4)];
 }
 
 // A* over a grid whose free cells `free(x, y)` tells, from `start` to any cell of `target` (free or
@@ -189,12 +194,14 @@ int search(WorldState::PathScratch& scratch, int width, int height, Free free, i
   };
   static constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
   static constexpr int kDy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
-  while (!open.empty()) {
+  int expansions = 0;
+  while (!open.empty() && expansions < kMaxExpansions) {
     const int index = open.top().second;
     open.pop();
     const auto at = static_cast<std::size_t>(index);
     if (scratch.closed[at] == stamp) continue;
     scratch.closed[at] = stamp;
+    ++expansions;
     const int x = index % width, y = index / width;
     if (target.contains(x, y)) return index;
     const int remaining = distanceToRect(x, y, target);
@@ -316,9 +323,11 @@ bool findPath(World& world, BWAPI::Position from, BWAPI::Position to, const Pixe
   const int startTileX = startX / 4, startTileY = startY / 4;
   const CellRect tileTarget{target.left / 4, target.top / 4, target.right / 4, target.bottom / 4};
   auto clearTile = [&](int x, int y) {
-    return state.clearTiles[static_cast<std::size_t>(y * map.width + x)] != 0 ||
-           (std::abs(x - startTileX) <= 1 && std::abs(y - startTileY) <= 1) ||
-           (x >= tileTarget.left - 1 && x <= tileTarget.right + 1 && y >= tileTarget.top - 1 && y <= tileTarget.bottom + 1);
+    const int free = state.clearTiles[static_cast<std::size_t>(y * map.width + x)];
+    if (free == kCellsPerTile) return true;
+    return free > 0 && ((std::abs(x - startTileX) <= 1 && std::abs(y - startTileY) <= 1) ||
+                        (x >= tileTarget.left - 1 && x <= tileTarget.right + 1 && y >= tileTarget.top - 1 &&
+                         y <= tileTarget.bottom + 1));
   };
   int nearest = 0;
   std::vector<BWAPI::Position> cells;
@@ -344,7 +353,8 @@ bool findPath(World& world, BWAPI::Position from, BWAPI::Position to, const Pixe
       if (!lineClear(world, from_, leg, goalArea)) {
         int legStartX = std::clamp(from_.x / kWalk, 0, grid.width - 1), legStartY = std::clamp(from_.y / kWalk, 0, grid.height - 1);
         if (!grid.free(legStartX, legStartY)) nearestFree(grid, legStartX, legStartY);
-        const int legX = std::clamp(leg.x / kWalk, 0, grid.width - 1), legY = std::clamp(leg.y / kWalk, 0, grid.height - 1);
+        int legX = std::clamp(leg.x / kWalk, 0, grid.width - 1), legY = std::clamp(leg.y / kWalk, 0, grid.height - 1);
+        if (!grid.free(legX, legY)) nearestFree(grid, legX, legY);
         const CellRect legTarget = &leg == &legs.back() ? target : CellRect{legX, legY, legX, legY};
         auto freeCell = [&](int x, int y) { return grid.cells[static_cast<std::size_t>(y * grid.width + x)] != 0; };
         const int fine = search(state.fineSearch, grid.width, grid.height, freeCell, legStartX, legStartY, legTarget, nearest);

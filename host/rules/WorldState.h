@@ -24,6 +24,7 @@ struct UnitState {
   double x = 0, y = 0;         // sub-pixel position
   double speed = 0;            // current speed, pixels per frame
   double facing = 128;         // direction in 1/256 of a turn, 0 north, 64 east (units start facing south)
+  std::size_t facedIndex = static_cast<std::size_t>(-1);  // the waypoint the unit already faces
   std::vector<BWAPI::Position> path;  // waypoints still ahead
   std::size_t pathIndex = 0;
   BWAPI::Position pathGoal = BWAPI::Positions::None;  // what the path was planned to
@@ -67,7 +68,7 @@ struct WorldState {
   std::vector<std::uint8_t> passable;
   int passableVersion = -1;  // the world's blockers version the grid was built on
   std::vector<int> components;            // walk grid: connected free ground, -1 blocked
-  std::vector<unsigned char> clearTiles;   // build tiles whose 16 walk cells are all free
+  std::vector<unsigned char> clearTiles;   // per build tile, how many of its 16 walk cells are free
   // A* scratch, reset lazily by stamping each search: one for the walk grid, one for build tiles.
   struct PathScratch {
     std::vector<int> cost;

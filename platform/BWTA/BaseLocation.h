@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "BWAPI/HandleSet.h"
 #include "BWAPI/Unit.h"
 #include "BWAPI/Position.h"
@@ -28,6 +30,11 @@ class BaseLocation {
   void addGeyser(BWAPI::Unit* geyser) { geysers_.insert(geyser); }
   void setRegion(Region* region) { region_ = region; }
 
+  // The base's resources as indices into the analysed map's resource list (MapInput::resources),
+  // in map order; empty for a hand-built base. Unlike the handles, known without a running game.
+  const std::vector<int>& getResourceIndices() const { return resourceIndices_; }
+  void addResourceIndex(int index) { resourceIndices_.push_back(index); }
+
  private:
   int id_;
   BWAPI::TilePosition tile_;
@@ -35,6 +42,7 @@ class BaseLocation {
   bool isStart_;
   BWAPI::UnitSet minerals_;
   BWAPI::UnitSet geysers_;
+  std::vector<int> resourceIndices_;
 };
 
 }  // namespace BWTA

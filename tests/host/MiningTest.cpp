@@ -45,6 +45,8 @@ struct RateCase {
 TEST(Mining, FourWorkersGatherAtThePublicRate) {
   const RateCase cases[] = {
       {"Terran", Races::Terran, 65.0},
+      {"Protoss", Races::Protoss, 68.1},
+      {"Zerg", Races::Zerg, 67.1},
   };
   for (const RateCase& c : cases) {
     SCOPED_TRACE(c.race);

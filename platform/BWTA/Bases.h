@@ -1,0 +1,34 @@
+#pragma once
+// Step 6 of the analysis: base locations. Resources are grouped into clusters; every start location
+// is a base and claims the clusters around it; every other cluster gets one base at the depot site
+// (4 x 3 build tiles, all buildable, at least kDepotResourceGap free tiles from every resource that
+// is not a path blocker) that lies closest to its resources.
+#include <vector>
+
+#include "BWAPI/Position.h"
+#include "BWTA/MapInput.h"
+
+namespace BWTA {
+
+struct BaseSite {
+  BWAPI::TilePosition tile;    // top-left tile of the depot
+  bool isStart = false;
+  std::vector<int> resources;  // indices into MapInput::resources, in map order
+};
+
+// Start locations first (in the map's order), then the other clusters in the order of their first
+// resource. A cluster with no valid depot site gets no base.
+std::vector<BaseSite> findBases(const MapInput& input);
+
+// The free build tiles between a depot at `tile` and a resource's footprint (Chebyshev gap; 0 when
+// they touch or overlap).
+int depotGap(BWAPI::TilePosition tile, const ResourceInput& resource);
+
+// Geysers, and mineral fields with at least tuning::kMinBaseMineralAmount: what a base is made of.
+// Smaller fields are path blockers.
+bool isBaseResource(const ResourceInput& resource);
+
+inline constexpr int kDepotWidth = 4;
+inline constexpr int kDepotHeight = 3;
+
+}  // namespace BWTA
