@@ -28,6 +28,7 @@ class HostBullet final : public BWAPI::Bullet {
   BWAPI::Position targetPosition;
   int weaponId = -1;
   int framesLeft = 0;
+  int hits = 1;  // hits the weapon deals when it lands (projectiles per shot times hits per attack)
 
  private:
   int id_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "host/rules/CombatState.h"
 #include "host/rules/Rules.h"
 #include "host/rules/WorldState.h"
 

@@ -21,6 +21,7 @@
 
 namespace host::rules {
 struct WorldState;
+struct CombatState;
 }  // namespace host::rules
 
 namespace host {
@@ -120,6 +121,9 @@ class World {
   // The rules' own state (motion, timers, walk grid), made by the rules on first use.
   std::unique_ptr<rules::WorldState>& rulesState() { return rulesState_; }
   const rules::WorldState* rulesState() const { return rulesState_.get(); }
+  // The fight rules' own state (fractions of damage, detection, engagements), made on first use.
+  std::unique_ptr<rules::CombatState>& combatState() { return combatState_; }
+  const rules::CombatState* combatState() const { return combatState_.get(); }
 
   // ---- Events for the module ----
   void queueEvent(Event event);
@@ -162,6 +166,7 @@ class World {
   int nextBulletId_ = 0;
   int blockersVersion_ = 0;
   std::unique_ptr<rules::WorldState> rulesState_;
+  std::unique_ptr<rules::CombatState> combatState_;
   mutable std::vector<std::unique_ptr<Vision>> visions_;  // by player id
   std::deque<Event> events_;
   std::vector<TextLine> printed_;

@@ -1,0 +1,54 @@
+#pragma once
+// What the files of the fight rules share among themselves (the frame step uses CombatRules.h).
+#include <BWAPI/Position.h>
+#include <BWAPI/TechType.h>
+#include <BWAPI/WeaponType.h>
+
+namespace host {
+class World;
+class HostPlayer;
+class HostUnit;
+class HostBullet;
+}  // namespace host
+
+namespace host::rules {
+
+// ---- Bullets.cpp ----
+// A shot or spell of `weapon` from `source` at a unit (target) or a position. Melee weapons and
+// spells without a projectile land at once; the others fly as a bullet.
+void launch(World& world, HostUnit& source, HostUnit* target, BWAPI::Position position, BWAPI::WeaponType weapon,
+            int hits);
+// A Psionic Storm standing at the position for its ticks.
+void placeStorm(World& world, HostPlayer* owner, BWAPI::Position position);
+
+// ---- Spells.cpp ----
+// The effect of a spell weapon arriving at the unit or position (Lockdown, Ensnare, Plague ...).
+void applySpell(World& world, HostPlayer* owner, BWAPI::WeaponType weapon, HostUnit* target,
+                BWAPI::Position position);
+
+// ---- SpellEffects.cpp ----
+// One frame of the unit's timed effects: Irradiate and Plague ticks, an expired Defensive Matrix,
+// cloaking's energy drain, a Scanner Sweep's lifetime.
+void stepSpellEffects(World& world, HostUnit& unit);
+// Storm ticks of a standing storm bullet.
+void stepStorm(World& world, HostBullet& storm);
+
+// ---- Healing.cpp ----
+void stepMedic(World& world, HostUnit& medic);
+
+// ---- Engagements (Attacks.cpp) ----
+// Takes over a unit that found something to do on its own (a target, someone to heal) while idle or
+// attack-moving: it remembers the attack-move, to take it up again when the work is done.
+void engage(World& world, HostUnit& unit, HostUnit& target, bool heal);
+// The work of an engaged unit is over: back to its attack-move, or idle.
+void disengage(World& world, HostUnit& unit);
+// An idle unit that is hit turns on its attacker when it can fight back (workers do not).
+void answerAttack(World& world, HostUnit& victim, HostUnit& attacker);
+
+// ---- Shared measures ----
+// Pixels from a point to the nearest pixel of the unit's box (0 inside).
+double distanceToBox(BWAPI::Position point, const HostUnit& unit);
+// Spends energy in 1/256 (healing, cloaking); false, and nothing spent, when there is not enough.
+bool spendEnergy(World& world, HostUnit& unit, int amount);
+
+}  // namespace host::rules

@@ -1,0 +1,111 @@
+// What a unit can shoot, how far and how often: the type tables' weapons with the owner's range and
+// cooldown upgrades, the bunker's bonus for its passengers, Stim Packs and Ensnare.
+#include <algorithm>
+#include <vector>
+
+#include "host/rules/CombatConstants.h"
+#include "host/rules/CombatRules.h"
+#include "host/rules/CombatState.h"
+#include "host/world/World.h"
+
+namespace host::rules {
+namespace {
+
+// The upgrades that name one unit type as theirs, by unit type id: a lookup on every shot must not walk
+// the whole upgrade table.
+const std::vector<BWAPI::UpgradeType>& upgradesOf(BWAPI::UnitType type) {
+  static const std::vector<std::vector<BWAPI::UpgradeType>> byUnit = [] {
+    std::vector<std::vector<BWAPI::UpgradeType>> table;
+    for (BWAPI::UpgradeType upgrade : BWAPI::UpgradeType::allUpgradeTypes()) {
+      const int unit = upgrade.data().effectUnit;
+      if (unit < 0) continue;
+      if (table.size() <= static_cast<std::size_t>(unit)) table.resize(static_cast<std::size_t>(unit) + 1);
+      table[static_cast<std::size_t>(unit)].push_back(upgrade);
+    }
+    return table;
+  }();
+  static const std::vector<BWAPI::UpgradeType> none;
+  const auto index = static_cast<std::size_t>(type.getID());
+  return index < byUnit.size() ? byUnit[index] : none;
+}
+
+bool hasUpgradeEffect(const HostUnit& unit, BWAPI::UpgradeEffect effect, int* amount = nullptr) {
+  if (unit.owner() == nullptr) return false;
+  for (BWAPI::UpgradeType upgrade : upgradesOf(unit.getType())) {
+    if (upgrade.effect() != effect || unit.owner()->upgradeLevel(upgrade) <= 0) continue;
+    if (amount != nullptr) *amount += upgrade.effectAmount();
+    return true;
+  }
+  return false;
+}
+
+bool inBunker(const HostUnit& unit) {
+  return unit.transport() != nullptr && unit.transport()->getType() == BWAPI::UnitTypes::Terran_Bunker;
+}
+
+bool passesFilters(BWAPI::WeaponType weapon, BWAPI::UnitType target) {
+  if (target.isFlyer() ? !weapon.targetsAir() : !weapon.targetsGround()) return false;
+  if (weapon.targetsMechanical() && !target.isMechanical()) return false;
+  if (weapon.targetsOrganic() && !target.isOrganic()) return false;
+  if (weapon.targetsNonBuilding() && target.isBuilding()) return false;
+  if (weapon.targetsNonRobotic() && target.isRobotic()) return false;
+  if (weapon.targetsOrgOrMech() && !target.isOrganic() && !target.isMechanical()) return false;
+  return true;
+}
+
+}  // namespace
+
+BWAPI::WeaponType weaponAgainst(const HostUnit& unit, const HostUnit& target) {
+  return target.getType().isFlyer() ? unit.getType().airWeapon() : unit.getType().groundWeapon();
+}
+
+int weaponRange(const HostUnit& unit, BWAPI::WeaponType weapon) {
+  if (weapon == BWAPI::WeaponTypes::None) return 0;
+  int range = weapon.maxRange();
+  hasUpgradeEffect(unit, BWAPI::UpgradeEffect::WeaponRange, &range);
+  if (weapon == unit.getType().airWeapon() && weapon != unit.getType().groundWeapon())
+    hasUpgradeEffect(unit, BWAPI::UpgradeEffect::AirWeaponRange, &range);
+  if (inBunker(unit)) range += kBunkerRangeBonus;
+  return range;
+}
+
+int seekRange(const HostUnit& unit) {
+  const BWAPI::UnitType type = unit.getType();
+  int range = type.seekRange();
+  int bonus = 0;
+  hasUpgradeEffect(unit, BWAPI::UpgradeEffect::WeaponRange, &bonus);
+  hasUpgradeEffect(unit, BWAPI::UpgradeEffect::AirWeaponRange, &bonus);
+  range += bonus;
+  // Units the table gives no seek range look as far as they shoot.
+  for (BWAPI::WeaponType weapon : {type.groundWeapon(), type.airWeapon()}) range = std::max(range, weaponRange(unit, weapon));
+  if (inBunker(unit)) range += kBunkerSeekBonus;
+  return range;
+}
+
+int attackCooldown(const HostUnit& unit, BWAPI::WeaponType weapon) {
+  int cooldown = weapon.damageCooldown();
+  if (unit.isStimmed() || hasUpgradeEffect(unit, BWAPI::UpgradeEffect::Cooldown)) cooldown /= kCooldownDivisor;
+  if (unit.isEnsnared()) cooldown = cooldown * kEnsnareCooldownPercent / 100;
+  return std::clamp(cooldown, kMinCooldown, kMaxCooldown);
+}
+
+bool isDetectedBy(const World& world, const HostUnit& unit, const HostPlayer* player) {
+  if (!unit.isCloaked() && !unit.isBurrowed()) return true;
+  if (player == nullptr || player == unit.owner()) return true;
+  const CombatUnitState* state = findCombatState(world, unit);
+  return state != nullptr && (state->detectedBy & (1u << player->getID())) != 0;
+}
+
+bool canAttack(const World& world, const HostUnit& unit, const HostUnit& target) {
+  if (&unit == &target || !target.alive() || target.isLoaded()) return false;
+  if (unit.owner() == nullptr || target.owner() == nullptr || !unit.owner()->isEnemy(target.owner())) return false;
+  const BWAPI::UnitType type = target.getType();
+  if (type.isInvincible() || type.isSpell()) return false;
+  const BWAPI::WeaponType weapon = weaponAgainst(unit, target);
+  if (weapon == BWAPI::WeaponTypes::None || !passesFilters(weapon, type)) return false;
+  return isDetectedBy(world, target, unit.owner());
+}
+
+bool isDisabled(const HostUnit& unit) { return unit.isLockedDown(); }
+
+}  // namespace host::rules
