@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/rules/CombatRules.h"
 #include "host/world/World.h"
 
 namespace host::rules {
@@ -22,11 +23,13 @@ bool usable(const HostUnit& unit, BWAPI::TechType tech) {
 }  // namespace
 
 bool useTech(World& world, HostUnit& unit, const Command& command) {
-  (void)world;
   const BWAPI::TechType tech = command.tech;
   if (!usable(unit, tech)) return false;
   switch (command.kind) {
     case OrderKind::UseTech:
+      if (tech == BWAPI::TechTypes::Personnel_Cloaking || tech == BWAPI::TechTypes::Cloaking_Field)
+        return startCloaking(world, unit, tech);
+      if (tech == BWAPI::TechTypes::Burrowing) return startBurrow(world, unit);
       if (tech != BWAPI::TechTypes::Stim_Packs || unit.getHitPoints() <= kStimHitPointCost) return false;
       unit.setHitPoints(unit.getHitPoints() - kStimHitPointCost);
       unit.effects().stim = kStimFrames;

@@ -1,9 +1,11 @@
 // One frame of the world: every living unit, in id order, counts down its timed effects, then its
 // production (construction, eggs, larvae, training, research, energy), then carries out its
-// activity; last, the supply of units that died this frame is given back.
+// activity; then the fights (spells, bullets, attacks, detection); last, the supply of units that
+// died this frame is given back.
 #include <vector>
 
 #include "host/rules/Activities.h"
+#include "host/rules/CombatRules.h"
 #include "host/rules/Rules.h"
 #include "host/world/World.h"
 
@@ -82,8 +84,10 @@ void advanceFrame(World& world) {
       continue;
     }
     produce(world, *unit);
-    if (unit->alive()) act(world, *unit);
+    // Locked-down and burrowed units stand still, even in the middle of an order.
+    if (unit->alive() && !isDisabled(*unit) && !unit->isBurrowed()) act(world, *unit);
   }
+  advanceFightRules(world);
   stepSupply(world);
 }
 

@@ -67,7 +67,9 @@ TEST(Vision, EventsFollowWhatTheBotCanSee) {
     SCOPED_TRACE(c.name);
     host::Scenario s(host::openMap(60, 20), Races::Terran);
     s.setRevealAll(false);
-    s.add(UnitTypes::Terran_Marine, {5, 10});
+    // A Science Vessel watches: it sees the tank, and neither can shoot the other, so no fight
+    // takes the watcher away before the events are read.
+    s.add(UnitTypes::Terran_Science_Vessel, {5, 10});
     const TilePosition near(8, 10), far(30, 10);
     host::HostUnit* tank = s.add(UnitTypes::Terran_Siege_Tank_Tank_Mode, c.inSight ? near : far, s.enemy());
     s.world().takeEvents();
