@@ -4,7 +4,7 @@
 
 namespace host::cli {
 
-Options::Options(int argc, char** argv, int first, const std::vector<OptionSpec>& specs) {
+Options::Options(int argc, char** argv, int first, const std::vector<OptionSpec>& accepted) {
   for (int i = first; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg.rfind("--", 0) != 0 || arg == "--") {
@@ -12,12 +12,12 @@ Options::Options(int argc, char** argv, int first, const std::vector<OptionSpec>
       continue;
     }
     const std::string name = arg.substr(2);
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& candidate : specs)
-      if (candidate.name == name) spec = &candidate;
-    if (spec == nullptr) throw UsageError("unknown option " + arg);
-    if (!spec->repeatable && has(name)) throw UsageError("option " + arg + " given twice");
-    if (spec->takesValue) {
+    const OptionSpec* known = nullptr;
+    for (const OptionSpec& candidate : accepted)
+      if (candidate.name == name) known = &candidate;
+    if (known == nullptr) throw UsageError("unknown option " + arg);
+    if (!known->repeatable && has(name)) throw UsageError("option " + arg + " given twice");
+    if (known->takesValue) {
       if (i + 1 >= argc) throw UsageError("option " + arg + " needs a value");
       values_[name].push_back(argv[++i]);
     } else {

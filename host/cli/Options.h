@@ -25,7 +25,7 @@ int parseWholeNumber(const std::string& option, const std::string& text, int min
 class Options {
  public:
   // Reads argv[first..argc); throws UsageError on an unknown option or a missing value.
-  Options(int argc, char** argv, int first, const std::vector<OptionSpec>& specs);
+  Options(int argc, char** argv, int first, const std::vector<OptionSpec>& accepted);
 
   bool has(const std::string& name) const { return values_.count(name) != 0; }
   std::optional<std::string> value(const std::string& name) const;
