@@ -62,6 +62,10 @@ bool startAddon(World& world, HostUnit& parent, BWAPI::UnitType type);
 // Announces a unit that starts existing (the create event, when the viewer sees it).
 void announceCreate(World& world, HostUnit& unit);
 
+// ---- TechTree.cpp ----
+// Whether the player has a finished unit of the type (whoever looks).
+bool ownsCompleted(const HostPlayer& player, BWAPI::UnitType type);
+
 // ---- Research.cpp ----
 bool startResearch(World& world, HostUnit& building, BWAPI::TechType tech);
 bool startUpgrade(World& world, HostUnit& building, BWAPI::UpgradeType upgrade);

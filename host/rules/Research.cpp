@@ -8,12 +8,6 @@
 namespace host::rules {
 namespace {
 
-bool ownsCompleted(const HostPlayer& player, BWAPI::UnitType type) {
-  for (BWAPI::Unit* unit : player.ownUnits())
-    if (unit->getType() == type && unit->isCompleted()) return true;
-  return false;
-}
-
 template <class Test>
 bool anyOwnUnit(const HostPlayer& player, Test test) {
   for (BWAPI::Unit* unit : player.ownUnits())

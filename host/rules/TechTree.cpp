@@ -8,12 +8,6 @@
 namespace host::rules {
 namespace {
 
-bool ownsCompleted(const HostPlayer& player, BWAPI::UnitType type) {
-  for (BWAPI::Unit* unit : player.ownUnits())
-    if (unit->getType() == type && unit->isCompleted()) return true;
-  return false;
-}
-
 bool producerFits(const HostUnit& producer, BWAPI::UnitType type) {
   if (producer.getType() != type.whatBuilds() || !producer.isCompleted() || !producer.alive() || producer.isLoaded())
     return false;
@@ -37,6 +31,12 @@ const HostUnit* larvaOf(const World& world, const HostUnit& hatchery) {
 }
 
 }  // namespace
+
+bool ownsCompleted(const HostPlayer& player, BWAPI::UnitType type) {
+  for (BWAPI::Unit* unit : player.ownUnits())
+    if (unit->getType() == type && unit->isCompleted()) return true;
+  return false;
+}
 
 bool canMake(const World& world, const HostPlayer* player, const HostUnit* producer, BWAPI::UnitType type) {
   if (player == nullptr || type == BWAPI::UnitTypes::None || type == BWAPI::UnitTypes::Unknown) return false;
