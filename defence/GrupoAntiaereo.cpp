@@ -123,6 +123,7 @@ GrupoAntiaereo::GrupoAntiaereo(BWTA::Region* region) {
   antiAirEast.reset();
   antiAirNorth.reset();
   antiAirSouth.reset();
+  if (region == nullptr) return;
 
   BWTA::Chokepoint* exit = findExitChokepoint(region);
   const BWAPI::Position c = region->getCenter();

@@ -27,8 +27,8 @@ class GrupoAntiaereo {
   static constexpr int kNorth = 2;
   static constexpr int kSouth = 3;
 
-  // region: the home region, not null. Sets the four side anchors (null for every side without one)
-  // and the capacity; the group starts with no entries.
+  // region: the home region. Sets the four side anchors (null for every side without one) and the
+  // capacity; the group starts with no entries. Without a region there is no ring.
   explicit GrupoAntiaereo(BWTA::Region* region);
 
   // An anchor tile for a side, searched inward from a pixel point on the region's outline: the first

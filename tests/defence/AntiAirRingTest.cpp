@@ -242,7 +242,7 @@ TEST_F(AntiAirRing, TheExitIsTheFirstChokepointThatLeadsOn) {
   EXPECT_NE(antiAirSouth, nullptr);
 }
 
-TEST_F(AntiAirRing, WithoutExitOrOutlineThereIsNoRing) {
+TEST_F(AntiAirRing, WithoutRegionExitOrOutlineThereIsNoRing) {
   start();
   const auto expectNoRing = [](const Ring& ring) {
     EXPECT_EQ(ring.capacity, 0);
@@ -252,6 +252,7 @@ TEST_F(AntiAirRing, WithoutExitOrOutlineThereIsNoRing) {
     EXPECT_EQ(antiAirNorth, nullptr);
     EXPECT_EQ(antiAirSouth, nullptr);
   };
+  expectNoRing(Ring(nullptr));  // no home region
   addHome();
   expectNoRing(Ring(home));  // no chokepoint at all
   addChokepoint(kHome.centre() + Position(320, 0), /*leadsOn=*/false);
