@@ -23,31 +23,35 @@ std::vector<Position> targetsOf(const ScoutRoute& route) {
 // ---- Building the route ----
 
 // Home (with the start base and a second base of its own) opens through one chokepoint into an
-// empty region A and through another into B; A leads on to C. D is an island. Walked breadth
-// first, B's base comes before C's even though A's chokepoint was made first.
+// empty region A and through another into B. A leads on to C, B to E, and C and E touch as well.
+// D is an island. Walked breadth first, A's neighbours are found before B's: C's bases come before
+// E's, and E, reached twice, is listed once.
 TEST_F(GuardAndScoutWorld, TheRouteVisitsTheBasesBeyondHomeNearestRegionsFirst) {
   auto terrain = std::make_unique<BWTA::Terrain>(64, 64);
   BWTA::Region* homeArea = terrain->addRegion(square(0, 0, 640), kHomeCentre);
   BWTA::Region* a = terrain->addRegion(square(640, 0, 640), {960, 320});
   BWTA::Region* b = terrain->addRegion(square(0, 640, 640), {320, 960});
-  BWTA::Region* c = terrain->addRegion(square(640, 640, 640), {960, 960});
+  BWTA::Region* c = terrain->addRegion(square(1280, 0, 640), {1600, 320});
+  BWTA::Region* e = terrain->addRegion(square(0, 1280, 640), {320, 1600});
   BWTA::Region* d = terrain->addRegion(square(1280, 1280, 640), {1600, 1600});
   terrain->addBaseLocation(kOwnStart, homeArea, true);
   terrain->addBaseLocation({12, 12}, homeArea, false);
-  terrain->addBaseLocation({30, 30}, c, false);
+  terrain->addBaseLocation({50, 5}, c, false);
   terrain->addBaseLocation({5, 25}, b, false);
-  terrain->addBaseLocation({24, 24}, c, false);
+  terrain->addBaseLocation({44, 10}, c, false);
+  terrain->addBaseLocation({5, 45}, e, false);
   terrain->addBaseLocation({45, 45}, d, false);
   terrain->addChokepoint(homeArea, a, {640, 300}, {640, 340});
   terrain->addChokepoint(b, homeArea, {300, 640}, {340, 640});  // home second in the pair
-  terrain->addChokepoint(a, c, {960, 640}, {1000, 640});
-  terrain->addChokepoint(b, c, {640, 960}, {640, 1000});
+  terrain->addChokepoint(a, c, {1280, 300}, {1280, 340});
+  terrain->addChokepoint(b, e, {300, 1280}, {340, 1280});
+  terrain->addChokepoint(c, e, {1000, 1000}, {1040, 1040});
   BWTA::setTerrain(std::move(terrain));
 
   ScoutRoute route;
-  // C's bases in the order of its set: by creation, (30, 30) before (24, 24).
-  const std::vector<Position> expected{kHomeCentre, basePosition({5, 25}), basePosition({30, 30}),
-                                       basePosition({24, 24})};
+  // C's bases in the order of its set: by creation, (50, 5) before (44, 10).
+  const std::vector<Position> expected{kHomeCentre, basePosition({5, 25}), basePosition({50, 5}),
+                                       basePosition({44, 10}), basePosition({5, 45})};
   EXPECT_EQ(targetsOf(route), expected);
 
   ASSERT_EQ(route.restart(), route.targets.front().get());
@@ -184,13 +188,14 @@ TEST_F(RoutePhase, ADeadScoutGivesUpEachTargetAfter700FramesUntilTheRouteIsUsedU
   assignScout(vulture, *state);
   std::vector<int> changedAt;
   const Position* last = state->target;
-  for (int frame = 0; frame <= 3000; ++frame) {
+  // From frame 14 on, frame 713 (a multiple of 23) counts exactly 700 steps: not yet more than 700.
+  for (int frame = 14; frame <= 3000; ++frame) {
     stepAt(frame);
     if (state->target != last) changedAt.push_back(frame);
     last = state->target;
   }
   // The first multiple of 23 with more than 700 counted steps, three times over.
-  EXPECT_EQ(changedAt, (std::vector<int>{713, 1426, 2139}));
+  EXPECT_EQ(changedAt, (std::vector<int>{736, 1449, 2162}));
   EXPECT_EQ(state->target, nullptr);
 }
 
