@@ -164,6 +164,17 @@ TEST_F(AttackSquadRegroup, ALoneCommandCenterAwayFromHomeDoesNotCount) {
   EXPECT_EQ(squadStagingRegion, middle);
 }
 
+TEST_F(AttackSquadRegroup, ABaseStandingInNoRegionIsPassedOver) {
+  holdRegions(far, middle);
+  s.add(Types::Terran_Command_Center, {10, 40});  // below the three regions
+  s.add(Types::Terran_Command_Center, {45, 8});   // in the far region
+
+  squad.regroup();
+
+  EXPECT_EQ(squadTargetRegion, middle);
+  EXPECT_EQ(squadStagingRegion, far);
+}
+
 TEST_F(AttackSquadOrders, RegroupBeforeTheAnalysisDoesNothing) {
   host::HostUnit* queuedMarine = own(Types::Terran_Marine, {100, 100});
   squad.reinforcements = {queuedMarine};

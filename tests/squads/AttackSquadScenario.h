@@ -43,8 +43,9 @@ class AttackSquadScenario : public ::testing::Test {
   AttackSquadScenario() { resetSquadGlobals(); }
   ~AttackSquadScenario() override { resetSquadGlobals(); }
 
-  // Lays out the three regions and publishes the analysis, as the worker does.
-  void analyseMap() {
+  // Lays out the three regions and publishes the analysis, as the worker does. With a gap, the first
+  // column of the middle region is walkable ground that belongs to no region.
+  void analyseMap(bool gapAfterHome = false) {
     auto terrain = std::make_unique<BWTA::Terrain>(64, 64);
     home = terrain->addRegion(square(0), kHomeCentre);
     middle = terrain->addRegion(square(1), kMiddleCentre);
@@ -54,6 +55,12 @@ class AttackSquadScenario : public ::testing::Test {
     BWTA::Region* row[] = {home, middle, far};
     for (int y = 0; y < kRegionTiles; ++y)
       for (int x = 0; x < 3 * kRegionTiles; ++x) terrain->setRegionAt({x, y}, row[x / kRegionTiles]);
+    if (gapAfterHome) {
+      for (int y = 0; y < kRegionTiles; ++y) {
+        terrain->setRegionAt({kRegionTiles, y}, nullptr);
+        terrain->setWalkableTile({kRegionTiles, y}, true);
+      }
+    }
     terrain->connectReachableRegions();
     BWTA::setTerrain(std::move(terrain));
     homeRegion = home;

@@ -74,6 +74,15 @@ TEST_F(AttackSquadUpdate, TheTargetStartsAtHomeAndStepsOutTowardAKnownBuilding) 
   EXPECT_EQ(squadTargetRegion, middle);
 }
 
+TEST_F(AttackSquadUpdate, GroundInNoRegionIsPassedOverOnTheWayOut) {
+  analyseMap(true);
+  knownEnemyTiles.insert({50, 10});
+  updateAt(0);
+  updateAt(15);
+  EXPECT_EQ(squadTargetRegion, middle);
+  EXPECT_EQ(squadStagingRegion, home);
+}
+
 // ---- the enemy pick ----
 
 struct PickCase {
