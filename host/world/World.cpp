@@ -155,8 +155,11 @@ std::vector<unsigned short>& World::visibleGrid(const HostPlayer* player) { retu
 std::vector<unsigned char>& World::exploredGrid(const HostPlayer* player) { return visionOf(player).explored; }
 
 bool World::viewerSees(const HostUnit* unit) const {
-  if (!unit->alive() || unit->isLoaded()) return false;
+  if (!unit->alive()) return false;
+  // A player always knows its own units, those inside a bunker or transport too; others' loaded
+  // units are out of sight.
   if (viewer_ == nullptr || unit->owner() == viewer_) return true;
+  if (unit->isLoaded()) return false;
   if (unit->getType().isResourceContainer() && unit->owner() != nullptr && unit->owner()->isNeutral())
     return true;  // resources are known from the start, as the map tells where they are
   return isVisible(viewer_, unit->getTilePosition());

@@ -88,6 +88,31 @@ TEST(Bunkers, LoadUpToFourInfantryWhoLeaveTheMap) {
   EXPECT_TRUE(marines[0]->exists());
 }
 
+TEST(Bunkers, OwnLoadedInfantryStayKnownAndOthersAreHidden) {
+  host::Scenario s(host::openMap(30, 30));
+  host::HostPlayer* enemy = s.enemy();
+  host::HostUnit* bunker = s.add(UnitTypes::Terran_Bunker, {10, 10});
+  host::HostUnit* marine = s.add(UnitTypes::Terran_Marine, {10, 14});
+  host::HostUnit* enemyBunker = s.add(UnitTypes::Terran_Bunker, {14, 10}, enemy);
+  host::HostUnit* enemyMarine = s.add(UnitTypes::Terran_Marine, {14, 14}, enemy);
+  ASSERT_TRUE(marine->load(bunker));
+  ASSERT_TRUE(s.world().issue(*enemyMarine, {.kind = host::OrderKind::Load, .target = enemyBunker}));
+  s.step(100);
+  ASSERT_TRUE(marine->isLoaded());
+  ASSERT_TRUE(enemyMarine->isLoaded());
+  ASSERT_TRUE(enemyBunker->exists());
+  EXPECT_TRUE(marine->exists());
+  EXPECT_TRUE(Broodwar->self()->getUnits().contains(marine));
+  EXPECT_FALSE(enemyMarine->exists());
+  // A loaded unit that dies is reported like any other.
+  s.world().takeEvents();
+  s.world().killUnit(marine);
+  const std::deque<host::Event> events = s.world().takeEvents();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].kind, host::EventKind::UnitDestroy);
+  EXPECT_EQ(events[0].unit, marine);
+}
+
 TEST(Energy, CastersStartWithAQuarterAndRegenerateAtTheGamesRate) {
   host::Scenario s(host::openMap(30, 30));
   host::HostUnit* barracks = s.add(UnitTypes::Terran_Barracks, {5, 5});
