@@ -14,7 +14,8 @@ using testing_support::readFile;
 using testing_support::runHost;
 using testing_support::TempFolder;
 
-// Processes whose command line mentions `text`: a match's process names its folder, "OUT/MAP-RACE-SEED".
+// Processes whose command line mentions `text`: a match's process names its folder,
+// "OUT/MAP-RACE-STRENGTH-SEED".
 int processesMentioning(const std::string& text) {
   int count = 0;
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
@@ -55,11 +56,11 @@ TEST(BatchCommand, ACrashCostsOnlyItsOwnMatch) {
   }
   // The table is printed, written as CSV, and the progress went to stderr.
   EXPECT_NE(run.out.find("python"), std::string::npos) << run.out;
-  EXPECT_NE(readFile(folder / "table.csv").find("python,zerg,2,0,0,0,0,2,0,0,0.0\n"), std::string::npos);
+  EXPECT_NE(readFile(folder / "table.csv").find("python,zerg,hard,2,0,0,0,0,2,0,0,0.0\n"), std::string::npos);
   EXPECT_NE(run.err.find("[4/4]"), std::string::npos) << run.err;
   // Each match kept its own outputs; the survivors' logs are whole, the crashed ones up to the crash.
-  EXPECT_NE(readFile(out + "/python-terran-1/log.txt").find("[10] Pase al estado 1"), std::string::npos);
-  EXPECT_NE(readFile(out + "/python-zerg-2/log.txt").find("[0] Troublemaker against Zerg"), std::string::npos);
+  EXPECT_NE(readFile(out + "/python-terran-hard-1/log.txt").find("[10] Pase al estado 1"), std::string::npos);
+  EXPECT_NE(readFile(out + "/python-zerg-hard-2/log.txt").find("[0] Troublemaker against Zerg"), std::string::npos);
   EXPECT_EQ(processesMentioning(out + "/"), 0) << "stray processes left behind";
 }
 
