@@ -64,6 +64,29 @@ TEST(BatchCommand, ACrashCostsOnlyItsOwnMatch) {
   EXPECT_EQ(processesMentioning(out + "/"), 0) << "stray processes left behind";
 }
 
+// The strengths axis: one cell and one folder per strength, and each match plays the strength it names.
+TEST(BatchCommand, EachStrengthGetsItsCellAndItsMatches) {
+  TempFolder folder("batch-strengths");
+  const std::string out = folder / "matches";
+  const auto run = runHost({"batch", "--maps", std::string(BRIVANE_SHARED_MAPS) + "/python.bwmap", "--races", "terran",
+                            "--strengths", "easy,hard", "--seeds", "1", "--frames", "30", "--module",
+                            BRIVANE_TEST_TROUBLEMAKER, "--out", out, "--json", folder / "table.json"},
+                           folder, 300);
+  ASSERT_TRUE(run.exitedWith(0)) << run.err;
+  const host::JsonValue results = host::readJsonFile(folder / "table.json");
+  const auto& cells = results.at("cells").asArray();
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[0].at("strength").asString(), "easy");
+  EXPECT_EQ(cells[1].at("strength").asString(), "hard");
+  for (const char* strength : {"easy", "hard"}) {
+    SCOPED_TRACE(strength);
+    const host::JsonValue summary = host::readJsonFile(out + "/python-terran-" + strength + "-1/summary.json");
+    EXPECT_EQ(summary.at("opponent").at("strength").asString(), strength);
+  }
+  EXPECT_NE(run.out.find("strength"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("easy"), std::string::npos) << run.out;
+}
+
 // Against protoss the troublemaker never returns from a frame: killed at the timeout, group and all.
 TEST(BatchCommand, AHangIsKilledAtTheTimeout) {
   TempFolder folder("batch-hang");

@@ -140,6 +140,7 @@ TEST(PlayOutputs, InAReplayTwoComputersPlayAndTheBotWatches) {
     const host::JsonValue summary = host::readJsonFile(out + "/summary.json");
     EXPECT_TRUE(summary.at("replay").asBool());
     EXPECT_EQ(summary.at("secondOpponent").at("race").asString(), c.secondRace);
+    EXPECT_EQ(summary.at("opponent").at("strength").asString(), c.races.size() > 2 ? "easy" : "hard");
     const auto& players = summary.at("players").asArray();
     ASSERT_EQ(players.size(), 2u);
     EXPECT_EQ(players[0].at("role").asString(), "computer");
