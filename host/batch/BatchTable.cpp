@@ -95,7 +95,8 @@ void BatchTable::printText(std::ostream& out) const {
 void BatchTable::writeCsv(std::ostream& out) const {
   out << "map,race,strength,games,win,loss,draw,timeout,crash,error,timing_loss,mean_frames\n";
   for (const BatchCell& cell : cells_)
-    out << cell.mapName << ',' << cell.race << ',' << cell.strength << ',' << cell.games << ',' << cell.wins << ',' << cell.losses << ','
+    out << cell.mapName << ',' << cell.race << ',' << cell.strength << ',' << cell.games << ',' << cell.wins << ','
+        << cell.losses << ','
         << cell.draws << ',' << cell.timeouts << ',' << cell.crashes << ',' << cell.errors << ',' << cell.timingLosses
         << ',' << formatMeanFrames(cell.meanFrames()) << '\n';
 }

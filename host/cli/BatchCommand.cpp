@@ -133,7 +133,8 @@ void writeTableFile(const std::string& path, const auto& write) {
 
 int runBatchCommand(int argc, char** argv) {
   const Options options(argc, argv, 2,
-                        {{"maps", true}, {"races", true}, {"strengths", true}, {"seeds", true}, {"frames", true}, {"jobs", true},
+                        {{"maps", true}, {"races", true}, {"strengths", true}, {"seeds", true}, {"frames", true},
+                         {"jobs", true},
                          {"timeout", true}, {"module", true}, {"out", true}, {"csv", true}, {"json", true},
                          {"help", false}});
   if (options.has("help")) {
@@ -163,7 +164,8 @@ int runBatchCommand(int argc, char** argv) {
       for (const std::string& strength : strengths)
         for (const int seed : seeds) {
           const std::string name = mapNameOf(map) + "-" + race + "-" + strength + "-" + std::to_string(seed);
-          jobs.push_back({map, mapNameOf(map), race, seed, (std::filesystem::path(outRoot) / name).string(), strength});
+          const std::string folder = (std::filesystem::path(outRoot) / name).string();
+          jobs.push_back({map, mapNameOf(map), race, seed, folder, strength});
         }
 
   struct sigaction action {};

@@ -76,7 +76,8 @@ TimedText parseTimedText(const std::string& option, const std::string& value, in
 
 BWAPI::Race readRace(const std::string& option, const std::string& name) {
   const BWAPI::Race race = parseRace(name);
-  if (race == BWAPI::Races::Unknown) throw UsageError("--" + option + " wants zerg, terran or protoss, not '" + name + "'");
+  if (race == BWAPI::Races::Unknown)
+    throw UsageError("--" + option + " wants zerg, terran or protoss, not '" + name + "'");
   return race;
 }
 

@@ -119,8 +119,9 @@ void fire(World& world, HostUnit& unit, HostUnit& target) {
   if (missesUphill(world, unit, target, weapon)) {
     // The shot goes off to one side of the target: no harm to it, only splash where it lands.
     const double angle = drawRandom(world, 256) * (2 * 3.14159265358979323846 / 256);
-    const BWAPI::Position aside(target.getPosition().x + static_cast<int>(std::lround(kMissDistance * std::cos(angle))),
-                                target.getPosition().y + static_cast<int>(std::lround(kMissDistance * std::sin(angle))));
+    const BWAPI::Position at = target.getPosition();
+    const BWAPI::Position aside(static_cast<int>(std::lround(at.x + kMissDistance * std::cos(angle))),
+                                static_cast<int>(std::lround(at.y + kMissDistance * std::sin(angle))));
     return launch(world, unit, nullptr, aside, weapon, hits);
   }
   launch(world, unit, &target, target.getPosition(), weapon, hits);

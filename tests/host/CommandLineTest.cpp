@@ -109,7 +109,8 @@ TEST(CommandLine, EveryCommandExplainsItself) {
         "--out", "--picture-at", "--quiet", "log.txt", "summary.json", "timing.json", ".png"}},
       {{"batch", "--help"},
        "usage: brivane-host batch",
-       {"--maps", "--races", "--strengths", "--seeds", "--frames", "--jobs", "--timeout", "--module", "--out", "--csv", "--json",
+       {"--maps", "--races", "--strengths", "--seeds", "--frames", "--jobs", "--timeout", "--module", "--out", "--csv",
+        "--json",
         "crash", "timeout"}},
   };
   for (const HelpCase& c : cases) {
