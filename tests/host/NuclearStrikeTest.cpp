@@ -11,6 +11,7 @@
 #include "host/rules/CombatConstants.h"
 #include "host/rules/CombatParts.h"
 #include "host/rules/CombatRules.h"
+#include "host/match/Match.h"
 
 using namespace BWAPI;
 
@@ -120,6 +121,27 @@ TEST(NuclearStrike, AGhostKilledOrMovedLosesTheStrike) {
     EXPECT_EQ(target->getHitPoints(), 40) << "nothing landed";
     EXPECT_EQ(host::rules::siloHasNuke(s.world(), *silo), c.beforeLaunch) << "a launched missile is lost";
   }
+}
+
+// In a match the launch reaches the module's nuclear-launch handler, with the spot.
+class NukeListener final : public AIModule {
+ public:
+  std::vector<Position> heard;
+  void onNukeDetect(Position target) override { heard.push_back(target); }
+};
+
+TEST(NuclearStrike, TheModuleHearsTheEnemysLaunchInAMatch) {
+  fight::FightScenario s;
+  s.add(UnitTypes::Terran_Supply_Depot, {2, 2});
+  host::HostUnit* silo = s.add(UnitTypes::Terran_Nuclear_Silo, {40, 40}, s.enemy());
+  host::rules::armSilo(s.world(), *silo);
+  host::HostUnit* ghost = s.theirs(UnitTypes::Terran_Ghost, {1000, 1000});
+  ASSERT_TRUE(s.world().issue(*ghost, {.kind = host::OrderKind::UseTechAtPosition, .position = Position(900, 900),
+                                       .tech = TechTypes::Nuclear_Strike}));
+  NukeListener module;
+  host::Match match(s.world(), module, {.frameLimit = 20});
+  match.run();
+  EXPECT_EQ(module.heard, std::vector<Position>{Position(900, 900)});
 }
 
 }  // namespace
