@@ -21,7 +21,8 @@ namespace {
 constexpr const char* kPlayHelp = R"(usage: brivane-host play [options]
 
 Plays one match of the bot against a built-in opponent, prints what the bot prints and sends, with
-the frame, as it happens, and writes the match's outputs into a folder.
+the frame, as it happens, and writes the match's outputs into a folder. The match ends when a player
+has no buildings left, when the opponent gives up (it says "gg" and leaves), or at the frame limit.
 
 options:
   --map MAP          a .bwmap file, or the name of one of the project's or the tournament maps

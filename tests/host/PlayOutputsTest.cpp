@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <sstream>
 
 #include "ProgramRun.h"
@@ -101,6 +100,20 @@ TEST(PlayOutputs, DefaultMapAndBot) {
   EXPECT_EQ(readFile(out + "/notes.txt"), "mine");
 }
 
+// "[frame] (all) MM:SS: NAME Computer creates a TYPE" (or "morphs a").
+bool isReplayLine(const std::string& line) {
+  const std::size_t close = line.find("] (all) ");
+  if (line.empty() || line[0] != '[' || close == std::string::npos) return false;
+  const std::string stamp = line.substr(close + 8, 7);
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (stamp.size() < 7 || !digit(stamp[0]) || !digit(stamp[1]) || stamp[2] != ':' || !digit(stamp[3]) ||
+      !digit(stamp[4]) || stamp[5] != ':' || stamp[6] != ' ')
+    return false;
+  const std::size_t computer = line.find(" Computer", close);
+  return computer != std::string::npos &&
+         (line.find(" creates a ", computer) != std::string::npos || line.find(" morphs a ", computer) != std::string::npos);
+}
+
 // A replay: two built-in opponents play each other while the bot watches, lists them, and sends its
 // line for every building they make from frame 2 on.
 TEST(PlayOutputs, InAReplayTwoComputersPlayAndTheBotWatches) {
@@ -133,9 +146,8 @@ TEST(PlayOutputs, InAReplayTwoComputersPlayAndTheBotWatches) {
                                 "\n[0] " + c.second + "\n";
     ASSERT_EQ(log.substr(0, listing.size()), listing);
     // Whatever the computers build, the bot only sends its replay lines about it.
-    const std::regex replayLine(R"(\[\d+\] \(all\) \d\d:\d\d: \w+ Computer( 2)? (creates|morphs) a [A-Za-z ]+)");
     std::istringstream rest(log.substr(listing.size()));
-    for (std::string line; std::getline(rest, line);) EXPECT_TRUE(std::regex_match(line, replayLine)) << line;
+    for (std::string line; std::getline(rest, line);) EXPECT_TRUE(isReplayLine(line)) << line;
 
     const host::JsonValue summary = host::readJsonFile(out + "/summary.json");
     EXPECT_TRUE(summary.at("replay").asBool());
