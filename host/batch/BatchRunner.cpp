@@ -34,8 +34,8 @@ std::unique_ptr<ChildProcess> startMatch(const MatchJob& job, const BatchSetting
 }  // namespace
 
 std::vector<std::string> playArguments(const MatchJob& job, const BatchSettings& settings) {
-  std::vector<std::string> arguments{"play",   "--map", job.mapPath, "--race", job.race, "--seed", std::to_string(job.seed),
-                                     "--out", job.folder, "--quiet"};
+  std::vector<std::string> arguments{"play", "--map", job.mapPath, "--race", job.race, "--strength", job.strength,
+                                     "--seed", std::to_string(job.seed), "--out", job.folder, "--quiet"};
   arguments.insert(arguments.end(), settings.passedOn.begin(), settings.passedOn.end());
   return arguments;
 }

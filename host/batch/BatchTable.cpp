@@ -51,11 +51,11 @@ double BatchCell::meanFrames() const {
 void BatchTable::add(const MatchRecord& record) {
   matches_.push_back(record);
   for (BatchCell& cell : cells_)
-    if (cell.mapName == record.job.mapName && cell.race == record.job.race) {
+    if (cell.mapName == record.job.mapName && cell.race == record.job.race && cell.strength == record.job.strength) {
       cell.add(record);
       return;
     }
-  cells_.push_back({.mapName = record.job.mapName, .race = record.job.race});
+  cells_.push_back({.mapName = record.job.mapName, .race = record.job.race, .strength = record.job.strength});
   cells_.back().add(record);
 }
 
@@ -68,9 +68,11 @@ BatchCell BatchTable::total() const {
 void BatchTable::printText(std::ostream& out) const {
   std::size_t mapWidth = 5;
   for (const BatchCell& cell : cells_) mapWidth = std::max(mapWidth, cell.mapName.size());
-  auto row = [&](const std::string& map, const std::string& race, const std::vector<std::string>& figures) {
+  auto row = [&](const std::string& map, const std::string& race, const std::string& strength,
+                 const std::vector<std::string>& figures) {
     char text[160];
-    std::snprintf(text, sizeof text, "%-*s  %-8s", static_cast<int>(mapWidth), map.c_str(), race.c_str());
+    std::snprintf(text, sizeof text, "%-*s  %-8s  %-8s", static_cast<int>(mapWidth), map.c_str(), race.c_str(),
+                  strength.c_str());
     out << text;
     for (const std::string& figure : figures) {
       std::snprintf(text, sizeof text, " %8s", figure.c_str());
@@ -85,15 +87,16 @@ void BatchTable::printText(std::ostream& out) const {
                                     std::to_string(cell.errors),   std::to_string(cell.timingLosses),
                                     formatMeanFrames(cell.meanFrames())};
   };
-  row("map", "opponent", {"games", "win", "loss", "draw", "timeout", "crash", "error", "slow", "frames"});
-  for (const BatchCell& cell : cells_) row(cell.mapName, cell.race, figures(cell));
-  row("total", "", figures(total()));
+  row("map", "opponent", "strength", {"games", "win", "loss", "draw", "timeout", "crash", "error", "slow", "frames"});
+  for (const BatchCell& cell : cells_) row(cell.mapName, cell.race, cell.strength, figures(cell));
+  row("total", "", "", figures(total()));
 }
 
 void BatchTable::writeCsv(std::ostream& out) const {
-  out << "map,race,games,win,loss,draw,timeout,crash,error,timing_loss,mean_frames\n";
+  out << "map,race,strength,games,win,loss,draw,timeout,crash,error,timing_loss,mean_frames\n";
   for (const BatchCell& cell : cells_)
-    out << cell.mapName << ',' << cell.race << ',' << cell.games << ',' << cell.wins << ',' << cell.losses << ','
+    out << cell.mapName << ',' << cell.race << ',' << cell.strength << ',' << cell.games << ',' << cell.wins << ','
+        << cell.losses << ','
         << cell.draws << ',' << cell.timeouts << ',' << cell.crashes << ',' << cell.errors << ',' << cell.timingLosses
         << ',' << formatMeanFrames(cell.meanFrames()) << '\n';
 }
@@ -107,6 +110,7 @@ void BatchTable::writeJson(std::ostream& out) const {
     json.beginObject();
     json.member("map", cell.mapName);
     json.member("race", cell.race);
+    json.member("strength", cell.strength);
     writeCellMembers(json, cell);
     json.endObject();
   }
@@ -121,6 +125,7 @@ void BatchTable::writeJson(std::ostream& out) const {
     json.beginObject();
     json.member("map", match.job.mapName);
     json.member("race", match.job.race);
+    json.member("strength", match.job.strength);
     json.member("seed", match.job.seed);
     json.member("result", matchStatusName(match.status));
     json.key("frames");

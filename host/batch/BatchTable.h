@@ -1,6 +1,6 @@
 #pragma once
-// The results of a batch: one cell per map and opponent race, summed over seeds, printed as a
-// table and written as CSV or JSON.
+// The results of a batch: one cell per map, opponent race and opponent strength, summed over seeds,
+// printed as a table and written as CSV or JSON.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@ namespace host {
 struct BatchCell {
   std::string mapName;
   std::string race;
+  std::string strength;
   int games = 0;
   int wins = 0;
   int losses = 0;
@@ -39,7 +40,7 @@ class BatchTable {
 
   // An aligned text table with a total row.
   void printText(std::ostream& out) const;
-  // One row per cell: map,race,games,win,loss,draw,timeout,crash,error,timing_loss,mean_frames
+  // One row per cell: map,race,strength,games,win,loss,draw,timeout,crash,error,timing_loss,mean_frames
   void writeCsv(std::ostream& out) const;
   // {"cells": [...], "total": {...}, "matches": [...]}, each match with its result, frames,
   // detail and folder.

@@ -12,6 +12,7 @@ struct MatchJob {
   std::string race;  // "zerg", "terran", "protoss"
   int seed = 0;
   std::string folder;  // the match's output folder
+  std::string strength = "hard";  // of the built-in opponent: "easy", "hard"
 };
 
 enum class MatchStatus { Win, Loss, Draw, Timeout, Crash, Error };

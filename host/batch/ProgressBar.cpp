@@ -25,8 +25,9 @@ void ProgressBar::update(const MatchRecord& finished, const BatchProgress& progr
   if (!redraw_ || failed) {
     // On a terminal only the failures get a line of their own, above the bar.
     if (redraw_) std::fputs("\r\033[K", out_);
-    std::fprintf(out_, "[%d/%d] %s %s seed %d: %s%s%s (%.1f s)\n", progress.done, progress.total,
-                 finished.job.mapName.c_str(), finished.job.race.c_str(), finished.job.seed,
+    std::fprintf(out_, "[%d/%d] %s %s %s seed %d: %s%s%s (%.1f s)\n", progress.done, progress.total,
+                 finished.job.mapName.c_str(), finished.job.race.c_str(), finished.job.strength.c_str(),
+                 finished.job.seed,
                  matchStatusName(finished.status), finished.detail.empty() ? "" : ", ", finished.detail.c_str(),
                  finished.seconds);
     std::fflush(out_);

@@ -17,27 +17,30 @@
 #include "host/cli/Paths.h"
 #include "host/map/Bwmap.h"
 #include "host/match/MatchSetup.h"
+#include "host/opponent/BuiltInOpponent.h"
 
 namespace host::cli {
 namespace {
 
 constexpr const char* kBatchHelp = R"(usage: brivane-host batch [options]
 
-Plays many matches of the bot, over maps x opponent races x seeds, several at a time, each in a
-process of its own (so a bot that crashes or hangs costs only that match), shows the progress on
-standard error and prints a results table per map and opponent.
+Plays many matches of the bot, over maps x opponent races x opponent strengths x seeds, several at
+a time, each in a process of its own (so a bot that crashes or hangs costs only that match), shows
+the progress on standard error and prints a results table per map, opponent race and strength.
 
 options:
   --maps LIST     comma-separated maps: .bwmap files, folders of them, or map names (duel,
                   crossroads, python, ...); default: the project's maps folder
   --races LIST    comma-separated opponent races (default: zerg,terran,protoss)
+  --strengths LIST
+                  comma-separated opponent strengths: easy, hard (default: hard)
   --seeds SEEDS   N for the seeds 1 to N, a list "3,7,9", or a range "10-19" (default: 1)
   --frames N      frame limit of every match (default: 86400)
   --jobs N        matches at a time (default: every core of this machine)
   --timeout S     seconds a match may run before it is killed and counted as a timeout
                   (default: 1800)
   --module PATH   the bot's library (default: the one built beside this program)
-  --out DIR       where the matches' folders go, one MAP-RACE-SEED each with the outputs of
+  --out DIR       where the matches' folders go, one MAP-RACE-STRENGTH-SEED each with the outputs of
                   `play` and the process's stdout.txt and stderr.txt (default: out/batch)
   --csv FILE      also write the table as CSV
   --json FILE     also write the table and every match's result as JSON
@@ -112,6 +115,13 @@ std::vector<std::string> parseRaces(const std::string& text) {
   return races;
 }
 
+std::vector<std::string> parseStrengths(const std::string& text) {
+  std::vector<std::string> strengths = splitList("strengths", text);
+  for (const std::string& strength : strengths)
+    if (!parseStrength(strength)) throw UsageError("--strengths wants easy or hard, not '" + strength + "'");
+  return strengths;
+}
+
 void writeTableFile(const std::string& path, const auto& write) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   write(out);
@@ -123,7 +133,8 @@ void writeTableFile(const std::string& path, const auto& write) {
 
 int runBatchCommand(int argc, char** argv) {
   const Options options(argc, argv, 2,
-                        {{"maps", true}, {"races", true}, {"seeds", true}, {"frames", true}, {"jobs", true},
+                        {{"maps", true}, {"races", true}, {"strengths", true}, {"seeds", true}, {"frames", true},
+                         {"jobs", true},
                          {"timeout", true}, {"module", true}, {"out", true}, {"csv", true}, {"json", true},
                          {"help", false}});
   if (options.has("help")) {
@@ -132,6 +143,7 @@ int runBatchCommand(int argc, char** argv) {
   }
   if (!options.positional().empty()) throw UsageError("unexpected argument '" + options.positional()[0] + "'");
   const std::vector<std::string> races = parseRaces(options.value("races").value_or("zerg,terran,protoss"));
+  const std::vector<std::string> strengths = parseStrengths(options.value("strengths").value_or("hard"));
   const std::vector<int> seeds = parseSeeds(options.value("seeds").value_or("1"));
   const int frames = options.intValue("frames", 86400, 1, 10'000'000);
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -149,9 +161,12 @@ int runBatchCommand(int argc, char** argv) {
   std::vector<MatchJob> jobs;
   for (const std::string& map : maps)
     for (const std::string& race : races)
-      for (const int seed : seeds)
-        jobs.push_back({map, mapNameOf(map), race, seed,
-                        (std::filesystem::path(outRoot) / (mapNameOf(map) + "-" + race + "-" + std::to_string(seed))).string()});
+      for (const std::string& strength : strengths)
+        for (const int seed : seeds) {
+          const std::string name = mapNameOf(map) + "-" + race + "-" + strength + "-" + std::to_string(seed);
+          const std::string folder = (std::filesystem::path(outRoot) / name).string();
+          jobs.push_back({map, mapNameOf(map), race, seed, folder, strength});
+        }
 
   struct sigaction action {};
   action.sa_handler = onInterrupt;

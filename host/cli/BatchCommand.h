@@ -2,7 +2,7 @@
 
 namespace host::cli {
 
-// `brivane-host batch`: many matches over maps x opponent races x seeds, one process each.
+// `brivane-host batch`: many matches over maps x opponent races x strengths x seeds, one process each.
 int runBatchCommand(int argc, char** argv);
 
 }  // namespace host::cli

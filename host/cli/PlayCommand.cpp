@@ -21,18 +21,23 @@ namespace {
 constexpr const char* kPlayHelp = R"(usage: brivane-host play [options]
 
 Plays one match of the bot against a built-in opponent, prints what the bot prints and sends, with
-the frame, as it happens, and writes the match's outputs into a folder.
+the frame, as it happens, and writes the match's outputs into a folder. The match ends when a player
+has no buildings left, when the opponent gives up (it says "gg" and leaves), or at the frame limit.
 
 options:
   --map MAP          a .bwmap file, or the name of one of the project's or the tournament maps
                      (duel, crossroads, python, ...); default: the project's default map (duel)
   --race RACE        the opponent's race: zerg, terran or protoss (default: zerg)
+  --strength S       how well the opponent plays: easy or hard (default: hard)
   --seed N           picks the start locations (default: 1)
   --frames N         frame limit (default: 86400, as tournaments use)
   --module PATH      the bot's library (default: the one built beside this program)
   --say FRAME:TEXT   text typed by the local user at that frame (repeatable)
   --save FRAME:NAME  a game save at that frame (repeatable)
-  --replay           the match is a replay: the bot watches and sees everything
+  --replay           the match is a replay: two built-in opponents (--race and --race2) play
+                     each other while the bot watches and sees everything
+  --race2 RACE       (--replay) the second opponent's race (default: terran, or zerg when --race
+                     is terran)
   --out DIR          where the outputs go (default: out/matches/MAP-RACE-SEED)
   --picture-at FRAME a picture of the map at that frame (repeatable); one at the end always
   --quiet            print only the result
@@ -40,8 +45,9 @@ options:
 
 outputs in the folder:
   log.txt          every line the bot printed or sent: "[frame] text", "[frame] (all) text"
-  summary.json     map, seed, opponent, winner and why, frames, per player: units made, lost and
-                   left by type, minerals and gas mined, the strategy messages with their frames
+  summary.json     map, seed, opponent (race and strength), winner and why, frames, per player:
+                   units made, lost and left by type, minerals and gas mined, the strategy
+                   messages with their frames
   timing.json      the bot's time per frame: mean, 99th percentile, max, frames over 55 ms, 1 s
                    and 10 s, and the tournament verdict
   frame-N.png      pictures at the chosen frames (N in six digits), and end.png at the last frame:
@@ -69,10 +75,20 @@ TimedText parseTimedText(const std::string& option, const std::string& value, in
   return {frame, value.substr(colon + 1)};
 }
 
+BWAPI::Race readRace(const std::string& option, const std::string& name) {
+  const BWAPI::Race race = parseRace(name);
+  if (race == BWAPI::Races::Unknown)
+    throw UsageError("--" + option + " wants zerg, terran or protoss, not '" + name + "'");
+  return race;
+}
+
 struct PlayRequest {
   std::string mapPath;
   std::string race;
   BWAPI::Race opponentRace;
+  std::string race2;  // the replay's second opponent
+  BWAPI::Race secondRace;
+  OpponentStrength strength = OpponentStrength::Hard;
   int seed = 1;
   MatchSchedule schedule;
   std::string modulePath;
@@ -87,9 +103,16 @@ PlayRequest readRequest(const Options& options, const char* argv0) {
   PlayRequest request;
   request.mapPath = options.has("map") ? resolveMapPath(*options.value("map")) : defaultMapPath();
   request.race = options.value("race").value_or("zerg");
-  request.opponentRace = parseRace(request.race);
-  if (request.opponentRace == BWAPI::Races::Unknown)
-    throw UsageError("--race wants zerg, terran or protoss, not '" + request.race + "'");
+  request.opponentRace = readRace("race", request.race);
+  request.replay = options.has("replay");
+  if (options.has("race2") && !request.replay) throw UsageError("--race2 is for a --replay only");
+  request.secondRace = otherRace(request.opponentRace);
+  if (const auto race2 = options.value("race2")) request.secondRace = readRace("race2", *race2);
+  request.race2 = options.value("race2").value_or(request.secondRace == BWAPI::Races::Zerg ? "zerg" : "terran");
+  const std::string strength = options.value("strength").value_or("hard");
+  const auto parsedStrength = parseStrength(strength);
+  if (!parsedStrength) throw UsageError("--strength wants easy or hard, not '" + strength + "'");
+  request.strength = *parsedStrength;
   request.seed = options.intValue("seed", 1, 0, 2'000'000'000);
   request.schedule.frameLimit = options.intValue("frames", request.schedule.frameLimit, 1, 10'000'000);
   for (const std::string& text : options.values("say"))
@@ -104,7 +127,6 @@ PlayRequest readRequest(const Options& options, const char* argv0) {
   request.outFolder = options.value("out").value_or("out/matches/" + mapNameOf(request.mapPath) + "-" + request.race +
                                                     "-" + std::to_string(request.seed));
   if (request.outFolder.empty()) throw UsageError("--out wants a folder");
-  request.replay = options.has("replay");
   request.quiet = options.has("quiet");
   return request;
 }
@@ -134,7 +156,8 @@ void printResult(const MatchSummary& summary, const TimingSummary& timing, const
 int runPlayCommand(int argc, char** argv) {
   const Options options(argc, argv, 2,
                         {{"map", true}, {"race", true}, {"seed", true}, {"frames", true}, {"module", true},
-                         {"say", true, true}, {"save", true, true}, {"replay", false}, {"out", true},
+                         {"say", true, true}, {"save", true, true}, {"replay", false}, {"race2", true},
+                         {"strength", true}, {"out", true},
                          {"picture-at", true, true}, {"quiet", false}, {"help", false}});
   if (options.has("help")) {
     std::fputs(kPlayHelp, stdout);
@@ -143,12 +166,21 @@ int runPlayCommand(int argc, char** argv) {
   const PlayRequest request = readRequest(options, argv[0]);
 
   World world(readBwmap(request.mapPath));
-  const MatchPlayers players = setUpMatch(world, request.opponentRace, static_cast<std::uint32_t>(request.seed));
+  const auto seed = static_cast<std::uint32_t>(request.seed);
+  const MatchPlayers players = request.replay ? setUpReplay(world, request.opponentRace, request.secondRace, seed)
+                                              : setUpMatch(world, request.opponentRace, seed);
+  // The built-in players: the opponent, and in a replay the first player too, each with its own seed.
+  std::vector<std::unique_ptr<BuiltInOpponent>> computers;
+  std::vector<OpponentSeat> seats;
   if (request.replay) {
     // In a replay nobody plays through the interface: the module watches and sees everything.
     world.setReplay(true);
     world.setViewer(nullptr);
+    computers.push_back(makeBuiltInOpponent(*players.bot, request.strength, seed + 1));
+    seats.push_back({computers.back().get(), players.bot});
   }
+  computers.push_back(makeBuiltInOpponent(*players.opponent, request.strength, seed));
+  seats.push_back({computers.back().get(), players.opponent});
   HostGame game(world);
   ModuleLibrary library(request.modulePath);
   MatchOutputs outputs(request.outFolder);
@@ -158,9 +190,7 @@ int runPlayCommand(int argc, char** argv) {
     if (!request.quiet) std::cout << formatTextLine(line, sentToAll) << '\n';
   });
 
-  const std::unique_ptr<BuiltInOpponent> opponent =
-      makeBuiltInOpponent(*players.opponent, OpponentStrength::Hard, static_cast<std::uint32_t>(request.seed));
-  Match match(world, *module, request.schedule, {opponent.get()});
+  Match match(world, *module, request.schedule, seats);
   MatchResult result;
   try {
     result = match.run([&](int frame) {
@@ -175,9 +205,13 @@ int runPlayCommand(int argc, char** argv) {
     std::fprintf(stderr, "brivane-host: the bot threw something at frame %d\n", world.frame());
     return kExitModuleThrew;
   }
-  const MatchInfo info{mapNameOf(request.mapPath), request.seed, request.race, request.replay,
-                       request.schedule.frameLimit, fileNameOf(request.modulePath)};
-  const MatchOutcome outcome = decideOutcome(*players.bot, *players.opponent, result.moduleThreadTimedOut);
+  MatchInfo info{mapNameOf(request.mapPath), request.seed, request.race, request.replay,
+                 request.schedule.frameLimit, fileNameOf(request.modulePath)};
+  info.strength = strengthName(request.strength);
+  if (request.replay) info.secondRace = request.race2;
+  // In a replay the module plays no part, so it cannot lose by hanging.
+  const MatchOutcome outcome =
+      decideOutcome(*players.bot, *players.opponent, result.moduleThreadTimedOut && !request.replay);
   const MatchSummary summary = summarizeMatch(world, info, *players.bot, *players.opponent, result.frames, outcome);
   const TimingSummary timing = summarizeTiming(result.moduleSecondsPerFrame);
   outputs.writeSummary(summary);

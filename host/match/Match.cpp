@@ -14,7 +14,18 @@ constexpr double kModuleThreadTimeoutSeconds = 120.0;
 
 }  // namespace
 
-Match::Match(World& world, BWAPI::AIModule& module, MatchSchedule schedule, std::vector<BuiltInOpponent*> opponents)
+std::pair<HostPlayer*, HostPlayer*> contenders(const World& world) {
+  HostPlayer* found[2] = {nullptr, nullptr};
+  int count = 0;
+  for (BWAPI::Player* handle : world.players()) {
+    auto* player = static_cast<HostPlayer*>(handle);
+    if (player->isNeutral() || count == 2) continue;
+    found[count++] = player;
+  }
+  return {found[0], found[1]};
+}
+
+Match::Match(World& world, BWAPI::AIModule& module, MatchSchedule schedule, std::vector<OpponentSeat> opponents)
     : world_(world), module_(module), schedule_(std::move(schedule)), opponents_(std::move(opponents)) {}
 
 void Match::deliverPending(int frame) {
@@ -23,6 +34,26 @@ void Match::deliverPending(int frame) {
   for (const TimedText& save : schedule_.saves)
     if (save.frame == frame) world_.queueEvent({.kind = EventKind::SaveGame, .text = save.text});
   for (const Event& event : world_.takeEvents()) deliverEvent(event, module_);
+}
+
+bool Match::letGiveUps() {
+  bool anyLeft = false;
+  for (const OpponentSeat& seat : opponents_) {
+    if (seat.player == nullptr || seat.player->hasLeft() || !seat.opponent->hasGivenUp()) continue;
+    // As a player does: a word to the others, then out of the game.
+    world_.queueEvent({.kind = EventKind::ReceiveText, .player = seat.player, .text = kGiveUpText});
+    world_.queueEvent({.kind = EventKind::PlayerLeft, .player = seat.player});
+    seat.player->setLeft(true);
+    anyLeft = true;
+  }
+  return anyLeft;
+}
+
+bool Match::isOver() const {
+  const auto [first, second] = contenders(world_);
+  for (const HostPlayer* player : {first, second})
+    if (player != nullptr && (player->hasLeft() || !hasBuildings(*player))) return true;
+  return false;
 }
 
 MatchResult Match::run(const std::function<void(int frame)>& afterFrame) {
@@ -42,18 +73,31 @@ MatchResult Match::run(const std::function<void(int frame)>& afterFrame) {
   using Clock = std::chrono::steady_clock;
   for (int frame = 0; frame < schedule_.frameLimit; ++frame) {
     world_.clearDrawings();
-    const auto started = Clock::now();
+    auto started = Clock::now();
     if (frame == 0) module_.onStart();
     deliverPending(frame);
     module_.onFrame();
-    result.moduleSecondsPerFrame.push_back(std::chrono::duration<double>(Clock::now() - started).count());
+    double seconds = std::chrono::duration<double>(Clock::now() - started).count();
     waitForModule();
-    for (BuiltInOpponent* opponent : opponents_) opponent->onFrame(world_);
+    for (const OpponentSeat& seat : opponents_)
+      if (seat.player == nullptr || !seat.player->hasLeft()) seat.opponent->onFrame(world_);
+    if (letGiveUps()) {
+      // The module hears the farewell in the frame it was said, before the match ends.
+      started = Clock::now();
+      for (const Event& event : world_.takeEvents()) deliverEvent(event, module_);
+      seconds += std::chrono::duration<double>(Clock::now() - started).count();
+      waitForModule();
+    }
+    result.moduleSecondsPerFrame.push_back(seconds);
     if (afterFrame) afterFrame(frame);
     result.frames = frame + 1;
+    if (isOver()) break;
     if (frame + 1 < schedule_.frameLimit) world_.step();
   }
-  module_.onEnd(false);
+  const auto [first, second] = contenders(world_);
+  if (first != nullptr && second != nullptr) result.outcome = decideOutcome(*first, *second, false);
+  const HostPlayer* viewer = world_.viewer();
+  module_.onEnd(viewer != nullptr && !result.outcome.winner.empty() && result.outcome.winner == viewer->getName());
   waitForModule();
   return result;
 }

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "host/rules/CombatRules.h"
+
 namespace host {
 namespace {
 
@@ -43,6 +45,7 @@ MatchPlayers setUpPlayers(World& world, const PlayerSpec& first, const PlayerSpe
   secondForce->addPlayer(players.opponent);
   players.opponent->setForce(secondForce);
   world.setViewer(players.bot);
+  rules::seedFightRandom(world, seed);
 
   for (const NeutralUnit& neutral : world.map().neutralUnits) {
     HostUnit* unit = world.createUnitAtTile(players.neutral, BWAPI::UnitType(neutral.typeId), neutral.tile);
@@ -64,6 +67,17 @@ MatchPlayers setUpPlayers(World& world, const PlayerSpec& first, const PlayerSpe
 MatchPlayers setUpMatch(World& world, BWAPI::Race opponentRace, std::uint32_t seed) {
   return setUpPlayers(world, {"Brivane", BWAPI::Races::Terran}, {opponentRace.getName() + " Computer", opponentRace},
                       seed);
+}
+
+MatchPlayers setUpReplay(World& world, BWAPI::Race firstRace, BWAPI::Race secondRace, std::uint32_t seed) {
+  const std::string firstName = firstRace.getName() + " Computer";
+  std::string secondName = secondRace.getName() + " Computer";
+  if (secondName == firstName) secondName += " 2";
+  return setUpPlayers(world, {firstName, firstRace}, {secondName, secondRace}, seed);
+}
+
+BWAPI::Race otherRace(BWAPI::Race race) {
+  return race == BWAPI::Races::Terran ? BWAPI::Races::Zerg : BWAPI::Races::Terran;
 }
 
 BWAPI::Race parseRace(const std::string& name) {

@@ -30,11 +30,19 @@ struct PlayerSpec {
 // Fills an empty world with two players in forces of their own (the first is the viewer), the
 // neutral player with the map's neutral units, start locations chosen by seed and the starting
 // units. A map with fewer than two start locations leaves the second player (or both) without a
-// start and without starting units.
+// start and without starting units. The seed also drives the game's own chance (the fight rules'
+// random numbers).
 MatchPlayers setUpPlayers(World& world, const PlayerSpec& first, const PlayerSpec& second, std::uint32_t seed);
 
 // The bot's Terran player against a built-in opponent of the race.
 MatchPlayers setUpMatch(World& world, BWAPI::Race opponentRace, std::uint32_t seed);
+
+// A replay's two built-in players of the races ("Zerg Computer" and the like; a second player of
+// the same race is "... Computer 2", as every player needs a name of its own).
+MatchPlayers setUpReplay(World& world, BWAPI::Race firstRace, BWAPI::Race secondRace, std::uint32_t seed);
+
+// The race a replay's second player takes when none is asked for: one other than the first's.
+BWAPI::Race otherRace(BWAPI::Race race);
 
 // A player's starting units at its start tile: the race's depot and workers (and Zerg larvae and an
 // Overlord).

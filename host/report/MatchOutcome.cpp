@@ -1,15 +1,12 @@
 #include "host/report/MatchOutcome.h"
 
 namespace host {
-namespace {
 
 bool hasBuildings(const HostPlayer& player) {
   for (const BWAPI::Unit* unit : player.ownUnits())
     if (unit->getType().isBuilding()) return true;
   return false;
 }
-
-}  // namespace
 
 const char* outcomeReasonName(OutcomeReason reason) {
   switch (reason) {

@@ -23,6 +23,9 @@ struct MatchOutcome {
   OutcomeReason reason = OutcomeReason::FrameLimit;
 };
 
+// Whether the player owns a building, finished or not: a player without one is eliminated.
+bool hasBuildings(const HostPlayer& player);
+
 // A player's score at the frame limit: the mineral and gas price of every living unit it owns
 // (finished or not). Larvae are left out: the game hands them out for free.
 int unitValue(const HostPlayer& player);

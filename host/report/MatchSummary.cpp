@@ -69,11 +69,12 @@ MatchSummary summarizeMatch(const World& world, const MatchInfo& info, const Hos
   summary.mapTitle = world.map().title;
   summary.frames = frames;
   summary.outcome = outcome;
-  summary.players.push_back(summarizePlayer(world, bot, "bot"));
-  summary.players.push_back(summarizePlayer(world, opponent, "opponent"));
-  // The module speaks for the bot's player only.
-  for (const TextLine& line : world.printed())
-    if (line.text.rfind(kStrategyMessagePrefix, 0) == 0) summary.players[0].strategyMessages.push_back(line);
+  summary.players.push_back(summarizePlayer(world, bot, info.replay ? "computer" : "bot"));
+  summary.players.push_back(summarizePlayer(world, opponent, info.replay ? "computer" : "opponent"));
+  // The module speaks for the bot's player only; in a replay it has none.
+  if (!info.replay)
+    for (const TextLine& line : world.printed())
+      if (line.text.rfind(kStrategyMessagePrefix, 0) == 0) summary.players[0].strategyMessages.push_back(line);
   summary.printedLines = static_cast<int>(world.printed().size());
   summary.sentLines = static_cast<int>(world.sent().size());
   return summary;
@@ -85,7 +86,18 @@ void writeSummaryJson(const MatchSummary& summary, std::ostream& out) {
   json.member("map", summary.info.mapName);
   json.member("title", summary.mapTitle);
   json.member("seed", summary.info.seed);
-  json.member("opponent", summary.info.opponentRace);
+  json.key("opponent");
+  json.beginObject();
+  json.member("race", summary.info.opponentRace);
+  json.member("strength", summary.info.strength);
+  json.endObject();
+  if (summary.info.replay) {
+    json.key("secondOpponent");
+    json.beginObject();
+    json.member("race", summary.info.secondRace);
+    json.member("strength", summary.info.strength);
+    json.endObject();
+  }
   json.member("replay", summary.info.replay);
   json.member("module", summary.info.moduleName);
   json.member("frameLimit", summary.info.frameLimit);

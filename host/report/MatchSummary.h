@@ -19,7 +19,7 @@ inline constexpr const char* kStrategyMessagePrefix = "Pase al estado";
 struct PlayerSummary {
   std::string name;
   std::string race;
-  std::string role;  // "bot" or "opponent"
+  std::string role;  // "bot" or "opponent"; in a replay both players are "computer"
   BWAPI::TilePosition start;
   int score = 0;  // unitValue at the end
   int mineralsMined = 0;
@@ -40,6 +40,8 @@ struct MatchInfo {
   bool replay = false;
   int frameLimit = 0;
   std::string moduleName;  // file name of the module's library
+  std::string strength = "hard";  // of the built-in opponents: "easy", "hard"
+  std::string secondRace;         // a replay's second computer (the first is opponentRace)
 };
 
 struct MatchSummary {
@@ -54,6 +56,7 @@ struct MatchSummary {
 
 PlayerSummary summarizePlayer(const World& world, const HostPlayer& player, const std::string& role);
 
+// `bot` and `opponent` are the world's two players; in a replay (info.replay) both are computers.
 MatchSummary summarizeMatch(const World& world, const MatchInfo& info, const HostPlayer& bot,
                             const HostPlayer& opponent, int frames, const MatchOutcome& outcome);
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "host/rules/CombatParts.h"
 #include "host/rules/CombatRules.h"
+#include "host/rules/CombatState.h"
 #include "host/world/World.h"
 
 namespace host::rules {
@@ -25,6 +27,20 @@ bool usable(const HostUnit& unit, BWAPI::TechType tech) {
 bool useTech(World& world, HostUnit& unit, const Command& command) {
   const BWAPI::TechType tech = command.tech;
   if (!usable(unit, tech)) return false;
+  if (tech == BWAPI::TechTypes::Nuclear_Strike) {
+    // Only with a missile ready in a silo; a strike on a unit falls where the unit stands now. A
+    // ghost already painting a spot lets that missile go.
+    if (armedSilo(world, *unit.owner()) == nullptr) return false;
+    if (command.kind == OrderKind::UseTechOnUnit && (command.target == nullptr || !command.target->alive()))
+      return false;
+    if (command.kind == OrderKind::UseTech) return false;
+    const BWAPI::Position spot =
+        command.kind == OrderKind::UseTechOnUnit ? command.target->getPosition() : command.position;
+    combatState(world, unit).nukeLandsAt = -1;
+    unit.setActivity(Activity::CastAtPosition, nullptr, spot);
+    unit.setOrderTech(tech);
+    return true;
+  }
   switch (command.kind) {
     case OrderKind::UseTech:
       if (tech == BWAPI::TechTypes::Personnel_Cloaking || tech == BWAPI::TechTypes::Cloaking_Field)

@@ -49,6 +49,8 @@ void stepLarvae(World& world, HostUnit& hatchery);
 HostUnit* addLarva(World& world, HostUnit& hatchery);
 // A new unit beside its producer, with the create event when the viewer sees it.
 HostUnit* spawnUnit(World& world, HostPlayer* owner, BWAPI::UnitType type, const HostUnit& producer);
+// A Nuclear Silo's missile is done: it stays inside, holding its supply, until it is launched.
+void armSilo(World& world, HostUnit& silo);
 // Energy a newly made unit starts with.
 int startingEnergy(const HostPlayer& owner, BWAPI::UnitType type);
 

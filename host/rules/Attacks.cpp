@@ -2,8 +2,11 @@
 // within its weapon's reach and its weapon has cooled down. Idle and attack-moving units look for
 // targets within their seek range and go after them (an attack-move is taken up again once the target
 // is gone); holding units and units that cannot move fire at what comes within reach. Infantry in a
-// bunker fire from it with the bunker's range bonus.
+// bunker fire from it with the bunker's range bonus. Each attack's cooldown varies by a frame or two
+// at random, and ranged shots from below at a target on higher ground miss about half the time, as
+// in the game; the world's seeded generator draws both.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -91,13 +94,36 @@ HostUnit* findTarget(World& world, const HostUnit& unit, int range, bool reachOn
   return best;
 }
 
+int groundLevel(const World& world, BWAPI::Position position) {
+  return world.map().heightAt(position.x / 32, position.y / 32) / 2;  // low, high, very high
+}
+
+// A ranged shot between two ground units at a target on higher ground may miss.
+bool missesUphill(World& world, const HostUnit& unit, const HostUnit& target, BWAPI::WeaponType weapon) {
+  const BWAPI::BulletType kind = weapon.bulletType();
+  if (kind == BWAPI::BulletTypes::Melee || kind == BWAPI::BulletTypes::None) return false;
+  const HostUnit& body = bodyOf(unit);
+  if (body.getType().isFlyer() || target.getType().isFlyer()) return false;
+  if (groundLevel(world, target.getPosition()) <= groundLevel(world, body.getPosition())) return false;
+  return drawRandom(world, 256) <= kUphillMissDraw;
+}
+
 void fire(World& world, HostUnit& unit, HostUnit& target) {
   const BWAPI::WeaponType weapon = weaponAgainst(unit, target);
   if (unit.cooldown() > 0 || !inReach(unit, target, weapon)) return;
-  unit.setCooldown(attackCooldown(unit, weapon));
+  const int jitter = kCooldownJitterLow + drawRandom(world, kCooldownJitterHigh - kCooldownJitterLow + 1);
+  unit.setCooldown(attackCooldown(unit, weapon) + jitter);
   const BWAPI::UnitType type = unit.getType();
   const int hits = std::max(1, weapon.damageFactor()) *
                    std::max(1, target.getType().isFlyer() ? type.maxAirHits() : type.maxGroundHits());
+  if (missesUphill(world, unit, target, weapon)) {
+    // The shot goes off to one side of the target: no harm to it, only splash where it lands.
+    const double angle = drawRandom(world, 256) * (2 * 3.14159265358979323846 / 256);
+    const BWAPI::Position at = target.getPosition();
+    const BWAPI::Position aside(static_cast<int>(std::lround(at.x + kMissDistance * std::cos(angle))),
+                                static_cast<int>(std::lround(at.y + kMissDistance * std::sin(angle))));
+    return launch(world, unit, nullptr, aside, weapon, hits);
+  }
   launch(world, unit, &target, target.getPosition(), weapon, hits);
 }
 

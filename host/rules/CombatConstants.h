@@ -61,6 +61,27 @@ constexpr int kScannerSweepFrames = 262;
 // spells share.
 constexpr int kDefaultCastRange = 9 * 32;
 
+// ---- Nuclear Strike (§4) ----
+// The missile hurts by the target's size: at least this much, or two thirds of its hit points and
+// shields together when that is more; explosive, in the weapon's three splash bands.
+constexpr int kNukeLeastDamage = 500;
+constexpr int kNukeShareNumerator = 2;
+constexpr int kNukeShareDenominator = 3;
+// (?) From launch to impact the game takes about fourteen seconds, as players time it: the missile
+// rises, then falls on the painted spot. At 23.81 frames a second (Fastest), this many frames.
+constexpr int kNukeFlightFrames = 333;
+
+// ---- Chance (§3) ----
+// Each attack's cooldown gets a random number of frames from this range added, both ends included.
+constexpr int kCooldownJitterLow = -1;
+constexpr int kCooldownJitterHigh = 2;
+// A ranged shot from the ground at a ground unit on higher ground misses when a draw from 0 to 255
+// is at most this: 120 in 256, about 47 shots in 100.
+constexpr int kUphillMissDraw = 119;
+// A missed shot lands this far from its target, in a random direction, and hurts nothing there but
+// what its splash reaches.
+constexpr int kMissDistance = 30;
+
 // ---- Bullets ----
 // (?) Flight speeds of projectiles come from the game's sprite data, which the game data does not
 // list; these are what a player sees: "hit" effects appear at once at the target, missiles and

@@ -26,6 +26,15 @@ void placeStorm(World& world, HostPlayer* owner, BWAPI::Position position);
 void applySpell(World& world, HostPlayer* owner, BWAPI::WeaponType weapon, HostUnit* target,
                 BWAPI::Position position);
 
+// ---- Nukes.cpp ----
+// One frame of a ghost told to use Nuclear Strike at its order position: it walks until the spot is
+// within its sight, has its player's first armed silo launch, paints the spot while the missile
+// flies, and the missile lands. The ghost dying, being disabled or given another order loses the
+// missile. Returns when the ghost's order is over (it is idle then).
+void stepNuclearStrike(World& world, HostUnit& ghost);
+// The player's first Nuclear Silo (in unit order) that holds a missile, or null.
+HostUnit* armedSilo(const World& world, const HostPlayer& player);
+
 // ---- SpellEffects.cpp ----
 // One frame of the unit's timed effects: Irradiate and Plague ticks, an expired Defensive Matrix,
 // cloaking's energy drain, a Scanner Sweep's lifetime.

@@ -3,6 +3,8 @@
 // burrowing and detection. The frame step calls advanceFightRules once per frame after every unit
 // has moved and worked (or the four steps it is made of, in its order); orders reach the rest
 // through the start... functions below.
+#include <cstdint>
+
 #include <BWAPI/Position.h>
 #include <BWAPI/TechType.h>
 #include <BWAPI/WeaponType.h>
@@ -31,6 +33,16 @@ void advanceBullets(World& world);
 // Which players detect each cloaked or burrowed unit (their detectors' sight, their scans); sets
 // HostUnit::detectedByViewer for the world's viewer.
 void updateDetection(World& world);
+
+// Seeds the game's chance (cooldown jitter, missed shots); a match seeds it from its own seed, a
+// world left unseeded draws the same numbers every time.
+void seedFightRandom(World& world, std::uint32_t seed);
+
+// ---- Nuclear strikes ----
+// Whether a Nuclear Silo holds a finished missile.
+bool siloHasNuke(const World& world, const HostUnit& silo);
+// The frame on which the missile that the ghost paints lands, or -1 when it paints none.
+int nukeLandingFrame(const World& world, const HostUnit& ghost);
 
 // ---- Damage ----
 // Damage in 1/256 hit points (shields and hit points together) that one hit of `weapon` from
@@ -71,7 +83,8 @@ BWAPI::WeaponType weaponAgainst(const HostUnit& unit, const HostUnit& target);
 int weaponRange(const HostUnit& unit, BWAPI::WeaponType weapon);
 // How far an idle, holding or attack-moving unit looks for targets, in pixels.
 int seekRange(const HostUnit& unit);
-// Frames between two attacks: Stim Packs, Adrenal Glands, Ensnare, clamped.
+// Frames between two attacks: Stim Packs, Adrenal Glands, Ensnare, clamped (each attack then adds
+// the game's small random jitter to it).
 int attackCooldown(const HostUnit& unit, BWAPI::WeaponType weapon);
 // Whether the unit may attack the target at all: enemies, weapon filters, detection, no spells.
 bool canAttack(const World& world, const HostUnit& unit, const HostUnit& target);

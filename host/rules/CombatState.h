@@ -30,11 +30,16 @@ struct CombatUnitState {
   // The frame of the last Psionic Storm tick that hit it: storms do not stack.
   int stormTickFrame = -1;
   bool cloakedBySpell = false;  // Personnel Cloaking or Cloaking Field, which drain energy
+  // (Ghosts) the frame the nuclear missile this ghost paints lands, or -1 when it paints none.
+  int nukeLandsAt = -1;
 };
 
 struct CombatState {
   std::deque<CombatUnitState> units;
   int lastFrame = -1;  // the frame the fight rules last ran on
+  // The game's chance (cooldown jitter, misses): one generator for the whole world, drawn from in the
+  // fixed order of the rules, so a seed gives the same match every time.
+  std::uint32_t random = 1;
 };
 
 // The fight rules' state of the world, made on first use.
@@ -44,5 +49,9 @@ CombatState& fightState(World& world);
 CombatUnitState& combatState(World& world, const HostUnit& unit);
 // The record for read-only callers, or null when the fight rules never touched the unit.
 const CombatUnitState* findCombatState(const World& world, const HostUnit& unit);
+
+// A number from 0 to bound - 1 from the world's generator (a linear congruential one, as the game
+// keeps: cheap, and the same sequence on every machine).
+int drawRandom(World& world, int bound);
 
 }  // namespace host::rules

@@ -91,6 +91,7 @@ void stepCast(World& world, HostUnit& caster) {
     if (target == nullptr) return becomeIdle(world, caster);
     return caster.setActivity(Activity::Heal, target, target->getPosition());
   }
+  if (tech == BWAPI::TechTypes::Nuclear_Strike) return stepNuclearStrike(world, caster);
   const BWAPI::Position position = target != nullptr ? target->getPosition() : caster.orderPosition();
   if (tech != BWAPI::TechTypes::Scanner_Sweep) {
     const int range = castRange(tech);

@@ -1,6 +1,7 @@
 // Training: a producer takes up to five units in its queue, each paid for when queued. The first
 // starts when its supply is free, holds that supply while it trains, and leaves the producer as a new,
-// completed unit below it (the create event is sent then, when the unit appears).
+// completed unit below it (the create event is sent then, when the unit appears). A Nuclear Silo's
+// missile is the exception: it stays in the silo, one at a time, until a ghost calls it down.
 #include <algorithm>
 
 #include "host/rules/Activities.h"
@@ -45,6 +46,10 @@ bool startTraining(World& world, HostUnit& producer, BWAPI::UnitType type) {
   if (producer.activity() == Activity::BuildingAddon || producer.isResearching() || producer.isUpgrading())
     return false;
   if (static_cast<int>(producer.trainingQueue().size()) >= kQueueLength) return false;
+  // A silo holds one missile, made or being made.
+  if (type == BWAPI::UnitTypes::Terran_Nuclear_Missile &&
+      (!producer.trainingQueue().empty() || unitState(world, producer).nukeArmed))
+    return false;
   if (!canMake(world, producer.owner(), &producer, type)) return false;
   pay(*producer.owner(), type.mineralPrice(), type.gasPrice());
   producer.trainingQueue().push_back(type);
@@ -63,10 +68,11 @@ void stepTraining(World& world, HostUnit& producer) {
   }
   producer.setProgressFramesLeft(producer.progressFramesLeft() - 1);
   if (producer.progressFramesLeft() > 0) return;
-  HostUnit* unit = spawnUnit(world, producer.owner(), type, producer);
-  passSupply(world, producer, *unit, type.supplyRequired());
   producer.trainingQueue().pop_front();
   state.trainingStarted = false;
+  if (type == BWAPI::UnitTypes::Terran_Nuclear_Missile) return armSilo(world, producer);
+  HostUnit* unit = spawnUnit(world, producer.owner(), type, producer);
+  passSupply(world, producer, *unit, type.supplyRequired());
 }
 
 }  // namespace host::rules

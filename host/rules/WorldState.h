@@ -48,6 +48,7 @@ struct UnitState {
   double repairMinerals = 0, repairGas = 0;  // price of repair owed, not yet paid
 
   bool trainingStarted = false;      // (producers) the queue's first unit is under way
+  bool nukeArmed = false;            // (Nuclear Silos) a finished missile waits inside
 
   // ---- Zerg ----
   int larvaTimer = 0;

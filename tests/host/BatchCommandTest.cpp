@@ -14,7 +14,8 @@ using testing_support::readFile;
 using testing_support::runHost;
 using testing_support::TempFolder;
 
-// Processes whose command line mentions `text`: a match's process names its folder, "OUT/MAP-RACE-SEED".
+// Processes whose command line mentions `text`: a match's process names its folder,
+// "OUT/MAP-RACE-STRENGTH-SEED".
 int processesMentioning(const std::string& text) {
   int count = 0;
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
@@ -55,12 +56,35 @@ TEST(BatchCommand, ACrashCostsOnlyItsOwnMatch) {
   }
   // The table is printed, written as CSV, and the progress went to stderr.
   EXPECT_NE(run.out.find("python"), std::string::npos) << run.out;
-  EXPECT_NE(readFile(folder / "table.csv").find("python,zerg,2,0,0,0,0,2,0,0,0.0\n"), std::string::npos);
+  EXPECT_NE(readFile(folder / "table.csv").find("python,zerg,hard,2,0,0,0,0,2,0,0,0.0\n"), std::string::npos);
   EXPECT_NE(run.err.find("[4/4]"), std::string::npos) << run.err;
   // Each match kept its own outputs; the survivors' logs are whole, the crashed ones up to the crash.
-  EXPECT_NE(readFile(out + "/python-terran-1/log.txt").find("[10] Pase al estado 1"), std::string::npos);
-  EXPECT_NE(readFile(out + "/python-zerg-2/log.txt").find("[0] Troublemaker against Zerg"), std::string::npos);
+  EXPECT_NE(readFile(out + "/python-terran-hard-1/log.txt").find("[10] Pase al estado 1"), std::string::npos);
+  EXPECT_NE(readFile(out + "/python-zerg-hard-2/log.txt").find("[0] Troublemaker against Zerg"), std::string::npos);
   EXPECT_EQ(processesMentioning(out + "/"), 0) << "stray processes left behind";
+}
+
+// The strengths axis: one cell and one folder per strength, and each match plays the strength it names.
+TEST(BatchCommand, EachStrengthGetsItsCellAndItsMatches) {
+  TempFolder folder("batch-strengths");
+  const std::string out = folder / "matches";
+  const auto run = runHost({"batch", "--maps", std::string(BRIVANE_SHARED_MAPS) + "/python.bwmap", "--races", "terran",
+                            "--strengths", "easy,hard", "--seeds", "1", "--frames", "30", "--module",
+                            BRIVANE_TEST_TROUBLEMAKER, "--out", out, "--json", folder / "table.json"},
+                           folder, 300);
+  ASSERT_TRUE(run.exitedWith(0)) << run.err;
+  const host::JsonValue results = host::readJsonFile(folder / "table.json");
+  const auto& cells = results.at("cells").asArray();
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[0].at("strength").asString(), "easy");
+  EXPECT_EQ(cells[1].at("strength").asString(), "hard");
+  for (const char* strength : {"easy", "hard"}) {
+    SCOPED_TRACE(strength);
+    const host::JsonValue summary = host::readJsonFile(out + "/python-terran-" + strength + "-1/summary.json");
+    EXPECT_EQ(summary.at("opponent").at("strength").asString(), strength);
+  }
+  EXPECT_NE(run.out.find("strength"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("easy"), std::string::npos) << run.out;
 }
 
 // Against protoss the troublemaker never returns from a frame: killed at the timeout, group and all.

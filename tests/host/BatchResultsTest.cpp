@@ -66,24 +66,26 @@ TEST(BatchResults, EachWayAMatchEndsIsClassified) {
   }
 }
 
-host::MatchRecord record(const char* map, const char* race, MatchStatus status, int frames, bool slow = false) {
+host::MatchRecord record(const char* map, const char* race, MatchStatus status, int frames, bool slow = false,
+                         const char* strength = "hard") {
   host::MatchRecord r;
-  r.job = {std::string("maps/") + map + ".bwmap", map, race, 1, "out"};
+  r.job = {std::string("maps/") + map + ".bwmap", map, race, 1, "out", strength};
   r.status = status;
   r.frames = frames;
   r.timingLoss = slow;
   return r;
 }
 
-TEST(BatchResults, TableSumsEachMapAndRaceInTheOrderMet) {
+TEST(BatchResults, TableSumsEachMapRaceAndStrengthInTheOrderMet) {
   host::BatchTable table;
   table.add(record("duel", "zerg", MatchStatus::Win, 1000, true));
   table.add(record("duel", "terran", MatchStatus::Crash, -1));
   table.add(record("duel", "zerg", MatchStatus::Loss, 3000));
   table.add(record("crossroads", "zerg", MatchStatus::Timeout, -1));
   table.add(record("duel", "zerg", MatchStatus::Draw, 2000));
+  table.add(record("duel", "zerg", MatchStatus::Win, 500, false, "easy"));
 
-  ASSERT_EQ(table.cells().size(), 3u);
+  ASSERT_EQ(table.cells().size(), 4u);
   const host::BatchCell& duelZerg = table.cells()[0];
   EXPECT_EQ(duelZerg.mapName, "duel");
   EXPECT_EQ(duelZerg.games, 3);
@@ -94,22 +96,26 @@ TEST(BatchResults, TableSumsEachMapAndRaceInTheOrderMet) {
   EXPECT_DOUBLE_EQ(duelZerg.meanFrames(), 2000.0);
   EXPECT_EQ(table.cells()[1].crashes, 1);
   EXPECT_DOUBLE_EQ(table.cells()[1].meanFrames(), 0.0) << "a crash has no frames to count";
-  EXPECT_EQ(table.total().games, 5);
+  EXPECT_EQ(table.cells()[3].strength, "easy");
+  EXPECT_EQ(table.total().games, 6);
 
   std::ostringstream csv;
   table.writeCsv(csv);
   EXPECT_EQ(csv.str(),
-            "map,race,games,win,loss,draw,timeout,crash,error,timing_loss,mean_frames\n"
-            "duel,zerg,3,1,1,1,0,0,0,1,2000.0\n"
-            "duel,terran,1,0,0,0,0,1,0,0,0.0\n"
-            "crossroads,zerg,1,0,0,0,1,0,0,0,0.0\n");
+            "map,race,strength,games,win,loss,draw,timeout,crash,error,timing_loss,mean_frames\n"
+            "duel,zerg,hard,3,1,1,1,0,0,0,1,2000.0\n"
+            "duel,terran,hard,1,0,0,0,0,1,0,0,0.0\n"
+            "crossroads,zerg,hard,1,0,0,0,1,0,0,0,0.0\n"
+            "duel,zerg,easy,1,1,0,0,0,0,0,0,500.0\n");
 
   std::ostringstream text;
   table.printText(text);
   EXPECT_NE(text.str().find("total"), std::string::npos);
+  EXPECT_NE(text.str().find("strength"), std::string::npos);
   std::ostringstream json;
   table.writeJson(json);
   EXPECT_NE(json.str().find("\"result\": \"crash\""), std::string::npos);
+  EXPECT_NE(json.str().find("\"strength\": \"easy\""), std::string::npos);
 }
 
 }  // namespace

@@ -20,35 +20,38 @@ TEST(Combat, AMarineShootsAnEnemyInRangeEveryCooldown) {
   ASSERT_EQ(marine->getTarget(), enemy);
   s.runUntil([&] { return enemy->getHitPoints() < 40; }, 20);
   EXPECT_EQ(enemy->getHitPoints(), 34);
+  // The game adds a frame less or up to two more to each cooldown, at random.
   const int between = s.runUntil([&] { return enemy->getHitPoints() < 34; }, 40);
-  EXPECT_EQ(between, WeaponTypes::Gauss_Rifle.damageCooldown());
+  EXPECT_GE(between, WeaponTypes::Gauss_Rifle.damageCooldown() - 1);
+  EXPECT_LE(between, WeaponTypes::Gauss_Rifle.damageCooldown() + 2);
 }
 
 struct RateCase {
   const char* name;
   bool stimmed;
-  int frames;
-  int expectedShots;
+  double meanCooldown;  // the modified cooldown plus the jitter's mean (-1..+2: half a frame)
 };
 
 class FireRate : public ::testing::TestWithParam<RateCase> {};
 
-TEST_P(FireRate, ShotsFollowTheCooldown) {
+TEST_P(FireRate, ShotsFollowTheCooldownWithItsJitter) {
   const RateCase& c = GetParam();
   fight::FightScenario s;
   host::HostUnit* marine = s.ours(UnitTypes::Terran_Marine, {200, 200});
-  host::HostUnit* depot = s.theirs(UnitTypes::Terran_Supply_Depot, {300, 200});
+  host::HostUnit* center = s.theirs(UnitTypes::Terran_Command_Center, {300, 200});
   marine->setCooldown(0);
-  marine->attack(depot);
-  if (c.stimmed) marine->effects().stim = 10000;
-  s.run(c.frames);
-  const int perShot = WeaponTypes::Gauss_Rifle.damageAmount() - UnitTypes::Terran_Supply_Depot.armor();
-  EXPECT_EQ((UnitTypes::Terran_Supply_Depot.maxHitPoints() - depot->getHitPoints()) / perShot, c.expectedShots) << c.name;
+  marine->attack(center);
+  if (c.stimmed) marine->effects().stim = 100000;
+  constexpr int kFrames = 1500;
+  s.run(kFrames);
+  const int perShot = WeaponTypes::Gauss_Rifle.damageAmount() - UnitTypes::Terran_Command_Center.armor();
+  const int shots = (UnitTypes::Terran_Command_Center.maxHitPoints() - center->getHitPoints()) / perShot;
+  EXPECT_NEAR(shots, kFrames / c.meanCooldown, kFrames / c.meanCooldown * 0.05) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Marines, FireRate,
-                         ::testing::Values(RateCase{"plain, 15 frames", false, 150, 10},
-                                           RateCase{"stimmed, 7 frames", true, 147, 21}));
+                         ::testing::Values(RateCase{"plain, 15 frames", false, 15.5},
+                                           RateCase{"stimmed, 7 frames", true, 7.5}));
 
 TEST(Combat, SiegeTanksCannotHitWhatStandsWithinTheirMinimumRange) {
   fight::FightScenario s;

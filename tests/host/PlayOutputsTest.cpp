@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "ProgramRun.h"
 #include "host/match/ExitStatus.h"
@@ -49,7 +50,8 @@ TEST(PlayOutputs, LogSummaryAndTimingAreWritten) {
   const host::JsonValue summary = host::readJsonFile(out + "/summary.json");
   EXPECT_EQ(summary.at("map").asString(), "python");
   EXPECT_EQ(summary.at("seed").asInt(), 1);
-  EXPECT_EQ(summary.at("opponent").asString(), "terran");
+  EXPECT_EQ(summary.at("opponent").at("race").asString(), "terran");
+  EXPECT_EQ(summary.at("opponent").at("strength").asString(), "hard");
   EXPECT_EQ(summary.at("frames").asInt(), 40);
   EXPECT_EQ(summary.at("frameLimit").asInt(), 40);
   EXPECT_TRUE(summary.at("winner").isNull());
@@ -98,17 +100,65 @@ TEST(PlayOutputs, DefaultMapAndBot) {
   EXPECT_EQ(readFile(out + "/notes.txt"), "mine");
 }
 
-TEST(PlayOutputs, InAReplayTheBotOnlyWatches) {
-  TempFolder folder("play-replay");
-  const std::string out = folder / "match";
-  const auto run = runHost({"play", "--map", kMap, "--frames", "30", "--out", out, "--replay", "--quiet"}, folder);
-  ASSERT_TRUE(run.exitedWith(host::kExitPlayed)) << run.err;
-  EXPECT_EQ(run.out.find("[0]"), std::string::npos) << "--quiet prints only the result";
-  EXPECT_EQ(readFile(out + "/log.txt"),
-            "[0] The following players are in this replay:\n"
-            "[0] Brivane, playing as a Terran\n"
-            "[0] Zerg Computer, playing as a Zerg\n");
-  EXPECT_TRUE(host::readJsonFile(out + "/summary.json").at("replay").asBool());
+// "[frame] (all) MM:SS: NAME Computer creates a TYPE" (or "morphs a").
+bool isReplayLine(const std::string& line) {
+  const std::size_t close = line.find("] (all) ");
+  if (line.empty() || line[0] != '[' || close == std::string::npos) return false;
+  const std::string stamp = line.substr(close + 8, 7);
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (stamp.size() < 7 || !digit(stamp[0]) || !digit(stamp[1]) || stamp[2] != ':' || !digit(stamp[3]) ||
+      !digit(stamp[4]) || stamp[5] != ':' || stamp[6] != ' ')
+    return false;
+  const std::size_t computer = line.find(" Computer", close);
+  return computer != std::string::npos &&
+         (line.find(" creates a ", computer) != std::string::npos || line.find(" morphs a ", computer) != std::string::npos);
+}
+
+// A replay: two built-in opponents play each other while the bot watches, lists them, and sends its
+// line for every building they make from frame 2 on.
+TEST(PlayOutputs, InAReplayTwoComputersPlayAndTheBotWatches) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> races;  // the options that choose them
+    const char* first;
+    const char* second;
+    const char* secondRace;
+  };
+  const Case cases[] = {
+      {"second race by default", {"--race", "zerg"}, "Zerg Computer, playing as a Zerg",
+       "Terran Computer, playing as a Terran", "terran"},
+      {"default against terran", {"--race", "terran"}, "Terran Computer, playing as a Terran",
+       "Zerg Computer, playing as a Zerg", "zerg"},
+      {"one race twice", {"--race", "protoss", "--race2", "protoss", "--strength", "easy"},
+       "Protoss Computer, playing as a Protoss", "Protoss Computer 2, playing as a Protoss", "protoss"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder("play-replay");
+    const std::string out = folder / "match";
+    std::vector<std::string> arguments{"play", "--map", kMap, "--frames", "400", "--out", out, "--replay", "--quiet"};
+    arguments.insert(arguments.end(), c.races.begin(), c.races.end());
+    const auto run = runHost(arguments, folder);
+    ASSERT_TRUE(run.exitedWith(host::kExitPlayed)) << run.err;
+    EXPECT_EQ(run.out.find("[0]"), std::string::npos) << "--quiet prints only the result";
+    const std::string log = readFile(out + "/log.txt");
+    const std::string listing = std::string("[0] The following players are in this replay:\n[0] ") + c.first +
+                                "\n[0] " + c.second + "\n";
+    ASSERT_EQ(log.substr(0, listing.size()), listing);
+    // Whatever the computers build, the bot only sends its replay lines about it.
+    std::istringstream rest(log.substr(listing.size()));
+    for (std::string line; std::getline(rest, line);) EXPECT_TRUE(isReplayLine(line)) << line;
+
+    const host::JsonValue summary = host::readJsonFile(out + "/summary.json");
+    EXPECT_TRUE(summary.at("replay").asBool());
+    EXPECT_EQ(summary.at("secondOpponent").at("race").asString(), c.secondRace);
+    EXPECT_EQ(summary.at("opponent").at("strength").asString(), c.races.size() > 2 ? "easy" : "hard");
+    const auto& players = summary.at("players").asArray();
+    ASSERT_EQ(players.size(), 2u);
+    EXPECT_EQ(players[0].at("role").asString(), "computer");
+    EXPECT_EQ(players[1].at("role").asString(), "computer");
+    EXPECT_NE(players[0].at("name").asString(), players[1].at("name").asString());
+  }
 }
 
 TEST(PlayOutputs, AnExceptionOutOfTheBotIsReportedWithItsFrame) {
