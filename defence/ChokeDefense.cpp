@@ -14,8 +14,8 @@ namespace {
 
 // Marines wait this many tiles behind the first bunker, out of the line's way.
 constexpr int kRallyTiles = 6;
-// On this one map the natural's chokepoints nearest the middle column are the wrong way in; the
-// easternmost is the one the enemy comes through.
+// On this one map the chokepoint nearest the middle column is not the one worth holding: there the
+// natural's easternmost chokepoint is.
 constexpr const char* kEasternmostChokeMap = "| iCCup | Destination 1.1";
 // A natural with exactly this many chokepoints has one toward home and one to defend.
 constexpr int kTwoChokeNatural = 2;
