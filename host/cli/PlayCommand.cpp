@@ -158,7 +158,9 @@ int runPlayCommand(int argc, char** argv) {
     if (!request.quiet) std::cout << formatTextLine(line, sentToAll) << '\n';
   });
 
-  Match match(world, *module, request.schedule);
+  const std::unique_ptr<BuiltInOpponent> opponent =
+      makeBuiltInOpponent(*players.opponent, OpponentStrength::Hard, static_cast<std::uint32_t>(request.seed));
+  Match match(world, *module, request.schedule, {opponent.get()});
   MatchResult result;
   try {
     result = match.run([&](int frame) {

@@ -14,8 +14,8 @@ constexpr double kModuleThreadTimeoutSeconds = 120.0;
 
 }  // namespace
 
-Match::Match(World& world, BWAPI::AIModule& module, MatchSchedule schedule)
-    : world_(world), module_(module), schedule_(std::move(schedule)) {}
+Match::Match(World& world, BWAPI::AIModule& module, MatchSchedule schedule, std::vector<BuiltInOpponent*> opponents)
+    : world_(world), module_(module), schedule_(std::move(schedule)), opponents_(std::move(opponents)) {}
 
 void Match::deliverPending(int frame) {
   for (const TimedText& typed : schedule_.typed)
@@ -48,6 +48,7 @@ MatchResult Match::run(const std::function<void(int frame)>& afterFrame) {
     module_.onFrame();
     result.moduleSecondsPerFrame.push_back(std::chrono::duration<double>(Clock::now() - started).count());
     waitForModule();
+    for (BuiltInOpponent* opponent : opponents_) opponent->onFrame(world_);
     if (afterFrame) afterFrame(frame);
     result.frames = frame + 1;
     if (frame + 1 < schedule_.frameLimit) world_.step();

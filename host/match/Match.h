@@ -6,6 +6,7 @@
 
 #include <BWAPI/AIModule.h>
 
+#include "host/opponent/BuiltInOpponent.h"
 #include "host/world/HostGame.h"
 #include "host/world/World.h"
 
@@ -32,8 +33,10 @@ struct MatchResult {
 
 class Match {
  public:
-  // The module plays as the world's viewer; its game interface is `game`.
-  Match(World& world, BWAPI::AIModule& module, MatchSchedule schedule);
+  // The module plays as the world's viewer (or watches a replay); the built-in opponents play their
+  // own players and give their orders after the module's frame call.
+  Match(World& world, BWAPI::AIModule& module, MatchSchedule schedule,
+        std::vector<BuiltInOpponent*> opponents = {});
 
   // Runs to the frame limit. `afterFrame` (optional) is called after each frame's callbacks.
   MatchResult run(const std::function<void(int frame)>& afterFrame = {});
@@ -44,6 +47,7 @@ class Match {
   World& world_;
   BWAPI::AIModule& module_;
   MatchSchedule schedule_;
+  std::vector<BuiltInOpponent*> opponents_;
 };
 
 }  // namespace host

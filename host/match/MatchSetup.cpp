@@ -31,17 +31,17 @@ void placeStartingUnits(World& world, HostPlayer& player) {
   player.setMinerals(kStartingMinerals);
 }
 
-MatchPlayers setUpMatch(World& world, BWAPI::Race opponentRace, std::uint32_t seed) {
+MatchPlayers setUpPlayers(World& world, const PlayerSpec& first, const PlayerSpec& second, std::uint32_t seed) {
   MatchPlayers players;
-  players.bot = world.addPlayer("Brivane", BWAPI::Races::Terran);
-  players.opponent = world.addPlayer(opponentRace.getName() + " Computer", opponentRace);
+  players.bot = world.addPlayer(first.name, first.race);
+  players.opponent = world.addPlayer(second.name, second.race);
   players.neutral = world.addPlayer("Neutral", BWAPI::Races::None, true);
-  HostForce* first = world.addForce("Force 1");
-  HostForce* second = world.addForce("Force 2");
-  first->addPlayer(players.bot);
-  players.bot->setForce(first);
-  second->addPlayer(players.opponent);
-  players.opponent->setForce(second);
+  HostForce* firstForce = world.addForce("Force 1");
+  HostForce* secondForce = world.addForce("Force 2");
+  firstForce->addPlayer(players.bot);
+  players.bot->setForce(firstForce);
+  secondForce->addPlayer(players.opponent);
+  players.opponent->setForce(secondForce);
   world.setViewer(players.bot);
 
   for (const NeutralUnit& neutral : world.map().neutralUnits) {
@@ -59,6 +59,11 @@ MatchPlayers setUpMatch(World& world, BWAPI::Race opponentRace, std::uint32_t se
   placeStartingUnits(world, *players.opponent);
   world.updateVision();
   return players;
+}
+
+MatchPlayers setUpMatch(World& world, BWAPI::Race opponentRace, std::uint32_t seed) {
+  return setUpPlayers(world, {"Brivane", BWAPI::Races::Terran}, {opponentRace.getName() + " Computer", opponentRace},
+                      seed);
 }
 
 BWAPI::Race parseRace(const std::string& name) {

@@ -22,8 +22,18 @@ struct MatchPlayers {
 constexpr int kStartingMinerals = 50;
 constexpr int kStartingWorkers = 4;
 
-// Fills an empty world. The bot's player is the viewer; a map with fewer than two start locations
-// leaves the opponent (or both) without a start and without starting units.
+struct PlayerSpec {
+  std::string name;
+  BWAPI::Race race;
+};
+
+// Fills an empty world with two players in forces of their own (the first is the viewer), the
+// neutral player with the map's neutral units, start locations chosen by seed and the starting
+// units. A map with fewer than two start locations leaves the second player (or both) without a
+// start and without starting units.
+MatchPlayers setUpPlayers(World& world, const PlayerSpec& first, const PlayerSpec& second, std::uint32_t seed);
+
+// The bot's Terran player against a built-in opponent of the race.
 MatchPlayers setUpMatch(World& world, BWAPI::Race opponentRace, std::uint32_t seed);
 
 // A player's starting units at its start tile: the race's depot and workers (and Zerg larvae and an

@@ -29,6 +29,10 @@ inline void resetBotGlobals() {
   squadStagingRegion = nullptr;
   squadTargetRegion = nullptr;
   knownEnemyTiles.clear();
+  antiAirWest.reset();
+  antiAirEast.reset();
+  antiAirNorth.reset();
+  antiAirSouth.reset();
   buildManager.reset();
   BWTA::setTerrain(nullptr);
 }
