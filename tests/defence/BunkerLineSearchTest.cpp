@@ -31,7 +31,6 @@ class MainSearch : public testing::TestWithParam<MainCase> {};
 // On open ground the first candidate passes: the table shows which one comes first and where the
 // line goes from it.
 TEST_P(MainSearch, FirstCandidateOnOpenGround) {
-  if (!footprintTestWritten()) GTEST_SKIP() << "the anti-air ring's footprint test is not written yet";
   const MainCase& c = GetParam();
   DefenceWorld world;
   auto defence = DefenceWorld::bareDefence();
@@ -89,7 +88,6 @@ PRINT_ROW_BY_NAME(BlockedCase)
 class MainSearchAroundBlockedGround : public testing::TestWithParam<BlockedCase> {};
 
 TEST_P(MainSearchAroundBlockedGround, TakesTheFirstCandidateThatPasses) {
-  if (!footprintTestWritten()) GTEST_SKIP() << "the anti-air ring's footprint test is not written yet";
   const BlockedCase& c = GetParam();
   DefenceWorld world(mapWithout({c.blocked}));
   auto defence = DefenceWorld::bareDefence();

@@ -57,7 +57,6 @@ class MainDefence : public testing::TestWithParam<RallyCase> {};
 
 // Six tiles from the first bunker, across the line, toward the region's corner of the map.
 TEST_P(MainDefence, RalliesBehindItsLine) {
-  if (!footprintTestWritten()) GTEST_SKIP() << "the anti-air ring's footprint test is not written yet";
   const RallyCase& c = GetParam();
   DefenceWorld world;
   BWTA::Region* home = world.region(c.regionCentre);

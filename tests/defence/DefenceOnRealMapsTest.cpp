@@ -77,7 +77,6 @@ class StartLocation {
 class DefenceOnRealMaps : public testing::TestWithParam<RealMapCase> {};
 
 TEST_P(DefenceOnRealMaps, TheMainLineStandsAtTheEntrance) {
-  if (!footprintTestWritten()) GTEST_SKIP() << "the anti-air ring's footprint test is not written yet";
   const host::MapData map = host::readBwmap(std::string(BRIVANE_SHARED_MAPS) + "/" + GetParam().file);
   for (const TilePosition start : map.startLocations) {
     SCOPED_TRACE("start " + describe(start));

@@ -11,7 +11,6 @@
 #include <BWTA.h>
 
 #include "defence/ChokeDefense.h"
-#include "defence/GrupoAntiaereo.h"
 #include "host/scenario/Scenario.h"
 #include "module/MatchState.h"
 
@@ -52,13 +51,6 @@ inline BWTA::Polygon polygon(std::initializer_list<BWAPI::Position> corners) { r
 inline BWTA::Polygon wholeMap(int bandY, int tiles = kMapTiles) {
   const int edge = tiles * BWAPI::TILE_SIZE;
   return polygon({{0, 0}, {edge, 0}, {edge, bandY}, {edge, edge}, {0, edge}, {0, bandY}});
-}
-
-// Whether the footprint test the main base's search relies on (kept with the anti-air ring) is
-// written yet: on an open field a Barracks fits at the map's corner.
-inline bool footprintTestWritten() {
-  host::Scenario probe(host::openMap(8, 8));
-  return isBuildableArea(BWAPI::TilePosition(0, 0), Types::Terran_Barracks);
 }
 
 class DefenceWorld {
