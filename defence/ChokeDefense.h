@@ -1,5 +1,11 @@
 #pragma once
-// The defence of one chokepoint: a line of bunkers, missile turrets, marines and sieged tanks.
+// The defence of one chokepoint: a short line of bunkers with two missile turrets beside it, the
+// marines that man the bunkers and a row of sieged tanks behind them. The build manager makes two
+// at most (the home entrance, and later the natural expansion) and keeps them for the whole match.
+// Everything here runs on the game thread.
+//
+// The line is found once, by the constructor, and never searched again. A defence without a line
+// (bunkerTile null) has no bunker, turret or tank tiles and no rally point for the rest of the match.
 #include <list>
 #include <memory>
 #include <utility>
@@ -9,28 +15,74 @@
 
 class ChokeDefense {
  public:
-  // The main base's defence of its entrance chokepoint.
+  // Layouts of the line, the values of `orientation`.
+  static constexpr int kColumn = 0;  // bunkers stacked at (x, y), (x, y+2), (x, y-2)
+  static constexpr int kRow = 90;    // bunkers side by side at (x, y), (x+3, y), (x-3, y)
+
+  // The main base's defence of its entrance chokepoint: searches the line and fixes the rally point.
+  // Without a chokepoint or a region there is no line.
   ChokeDefense(BWTA::Chokepoint* chokepoint, BWTA::Region* region);
-  // The natural expansion's defence, facing the enemy region.
+  // The natural expansion's defence: picks the expansion's chokepoint away from home (region must
+  // have more than one chokepoint, else there is no line), searches the line facing the enemy region.
   static std::unique_ptr<ChokeDefense> forNatural(BWTA::Region* region, BWTA::Region* enemyRegion);
 
-  std::unique_ptr<BWAPI::TilePosition> getBunkerPosition();
-  std::unique_ptr<BWAPI::TilePosition> getTurretPosition();
+  // ---- Tiles of the line (new objects owned by the caller, or null) ----
 
+  // The first tile of the line on which no Bunker stands; null before the analysis, without a
+  // line, or when all three hold one.
+  std::unique_ptr<BWAPI::TilePosition> getBunkerPosition();
+  // The first of the line's two turret tiles on which no Missile Turret stands; null without a line
+  // or when both hold one.
+  std::unique_ptr<BWAPI::TilePosition> getTurretPosition();
+  // Hands the first tank entry whose tank no longer exists to the new tank (same spot); false when
+  // every entry's tank lives, or there are none.
+  bool replaceDeadTank(BWAPI::Unit* tank);
+  // The tile from which tank spots are laid out; null without a line.
+  std::unique_ptr<BWAPI::TilePosition> tankAnchor();
+
+  // ---- Line searches, run by the constructors only ----
+
+  // Chooses the layout for the natural expansion and searches with it. Reads regionChokeCount.
+  std::unique_ptr<BWAPI::TilePosition> planNaturalBunker(BWTA::Region* region, BWTA::Chokepoint* chokepoint,
+                                                         BWTA::Region* enemyRegion);
+  // Blocks of buildable ground near the chokepoint, stepping back into the home base. Sets
+  // `orientation` when it returns a tile.
+  std::unique_ptr<BWAPI::TilePosition> findMainBunkerTile(int quadrant, int angle, BWAPI::Position centre);
+  // The real footprints of three bunkers and two turrets inside the chokepoint's regions, stepping
+  // toward the map's centre. Sets `orientation` when it returns a tile.
+  std::unique_ptr<BWAPI::TilePosition> findNaturalBunkerTile(int quadrant, int orientation, BWAPI::Position centre);
+  // Whether the footprint's four corners each lie in one of the chokepoint's two regions and all
+  // its tiles are buildable.
+  bool canBuildAtChoke(BWAPI::UnitType type, BWAPI::TilePosition tile) const;
+
+  // ---- Upkeep ----
+
+  // Takes a Bunker, Missile Turret, Marine or tank-mode Siege Tank and gives it its first order;
+  // any other unit (null included) is ignored.
   void addDefender(BWAPI::Unit* unit);
+  // Living units of each list.
   int countBunkers() const;
   int countTurrets() const;
   int countMarines() const;
   int countTanks() const;
+  // Fewer than three living tanks.
   bool needsTanks() const;
+  // Whether the unit is one of this defence's bunkers, living or not; false for null.
   bool hasBunker(BWAPI::Unit* unit) const;
+  // Whether the unit is one of this defence's living marines.
   bool isDefendingMarine(BWAPI::Unit* unit) const;
+  // Every frame: the rally retry, and the manning and siege step.
   void updateDefense();
+  // Sends the free marines to the rally point, or leaves the rally pending while one is fighting.
   void rallyMarines();
+  // Any destroyed unit, of any owner.
   void onDefenderDestroyed(BWAPI::Unit* unit);
+  void loadBunkers();
+  void updateTanks();
+  void removeDeadUnits();
 
   std::unique_ptr<BWAPI::TilePosition> bunkerTile;
-  int orientation = 90;
+  int orientation = kRow;
   BWTA::Region* region = nullptr;
   BWTA::Chokepoint* chokepoint = nullptr;
   bool rallyPending = false;
@@ -38,6 +90,15 @@ class ChokeDefense {
   std::list<BWAPI::Unit*> bunkers;
   std::list<BWAPI::Unit*> turrets;
   std::list<BWAPI::Unit*> marines;
+  // Tank spots in the order they were made, each with the tank holding it. A spot is null only for
+  // a tank that a defence without a line took in: it has nowhere to stand.
   std::list<std::pair<std::unique_ptr<BWAPI::Position>, BWAPI::Unit*>> tanks;
   std::unique_ptr<BWAPI::Position> rallyPoint;
+
+ private:
+  // The rally point: six tiles from the first bunker, across the line, toward the region's corner.
+  void setRallyPoint();
 };
+
+// Whether a unit of the type id stands on the build tile, whoever owns it and in whatever state.
+bool isTypeOnTile(int typeId, BWAPI::TilePosition tile);

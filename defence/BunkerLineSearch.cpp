@@ -1,0 +1,187 @@
+// The searches for the first bunker tile of a defence's line. Each is run once, by a constructor.
+// Candidates are taken in a fixed order and the first that passes wins; nothing is ranked.
+#include <memory>
+
+#include "defence/ChokeDefense.h"
+#include "defence/GrupoAntiaereo.h"
+
+namespace {
+
+namespace Types = BWAPI::UnitTypes;
+
+// ---- The main base ----
+
+// Chokepoints whose side segment lies within this many degrees of level get a row of bunkers.
+constexpr int kLevelFrom = 68;
+constexpr int kLevelTo = 111;
+// Rows (or columns) stepped through from the chokepoint, nearest first.
+constexpr int kMainSteps = 10;
+// Offsets along a row, and within a column, tried at each step.
+constexpr int kMainRowSpread = 2;
+constexpr int kMainColumnSpread = 3;
+// A column needs this much room between the chokepoint and the map's side edge, in tiles.
+constexpr int kMainColumnRoomWest = 12;
+constexpr int kMainColumnRoomEast = 11;
+
+// ---- The natural expansion ----
+
+// The line never stands in the chokepoint's mouth: rows start this far from it, columns further.
+constexpr int kNaturalFirstRow = 4;
+constexpr int kNaturalRows = 16;
+constexpr int kNaturalFirstColumn = 8;
+constexpr int kNaturalColumns = 12;
+// Offsets along a row (the first row is narrower on the side toward the chokepoint's near edge)
+// and within a column.
+constexpr int kNaturalRowSpread = 4;
+constexpr int kNaturalFirstRowNear = 2;
+constexpr int kNaturalColumnSpread = 10;
+// The region's outline is read within this band of rows around the chokepoint, in pixels.
+constexpr int kBandHalfHeight = 96;
+constexpr int kNaturalColumnRoomWest = 12;
+constexpr int kNaturalColumnRoomEast = 11;
+
+bool westHalf(int quadrant) { return quadrant == 1 || quadrant == 3; }
+bool northHalf(int quadrant) { return quadrant == 1 || quadrant == 2; }
+
+// Angles of 68 to 111 degrees, and the 180 of a chokepoint without a side segment, are level.
+bool isLevel(int angle) { return (angle >= kLevelFrom && angle <= kLevelTo) || angle < 0 || angle > 179; }
+
+bool onMap(BWAPI::TilePosition tile) {
+  return tile.x >= 0 && tile.y >= 0 && tile.x < BWAPI::Broodwar->mapWidth() && tile.y < BWAPI::Broodwar->mapHeight();
+}
+
+bool isBuildableBlock(int x, int y) { return isBuildableArea(BWAPI::TilePosition(x, y), Types::Terran_Barracks); }
+
+}  // namespace
+
+std::unique_ptr<BWAPI::TilePosition> ChokeDefense::findMainBunkerTile(int quadrant, int angle, BWAPI::Position centre) {
+  const bool level = isLevel(angle);
+  // Step away from the map's centre, back into the home base.
+  const int sx = westHalf(quadrant) ? -1 : 1;
+  int sy = northHalf(quadrant) ? -1 : 1;
+  // A level chokepoint north of a top-left base is entered from above: step south, into the base.
+  if (quadrant == 1 && level && region != nullptr && centre.y < region->getCenter().y) sy = 1;
+  const int cx = centre.x / BWAPI::TILE_SIZE;
+  const int cy = centre.y / BWAPI::TILE_SIZE;
+
+  if (level) {
+    for (int step = 0; step < kMainSteps; ++step) {
+      const int k = step * sy;
+      for (int i = -kMainRowSpread; i <= kMainRowSpread; ++i) {
+        // Each half of the map looks first on the side nearer its own edge.
+        const int n = westHalf(quadrant) ? i : -i;
+        if (isBuildableBlock(cx + n, cy + k) && isBuildableBlock(cx + n + 3, cy + k) &&
+            isBuildableBlock(cx + n - 3, cy + k)) {
+          orientation = kRow;
+          return std::make_unique<BWAPI::TilePosition>(cx + n, cy + k + sy + (northHalf(quadrant) ? -1 : 1));
+        }
+      }
+    }
+    return nullptr;
+  }
+
+  const int width = BWAPI::Broodwar->mapWidth();
+  const bool room = westHalf(quadrant) ? cx > kMainColumnRoomWest : cx < width - kMainColumnRoomEast;
+  if (!room) return findMainBunkerTile(quadrant, kRow, centre);
+  for (int step = 0; step < kMainSteps; ++step) {
+    const int c = step * sx;
+    for (int m = -kMainColumnSpread; m <= kMainColumnSpread; ++m) {
+      if (isBuildableBlock(cx + c, cy + m) && isBuildableBlock(cx + c, cy + m + 2) &&
+          isBuildableBlock(cx + c, cy + m - 2)) {
+        orientation = kColumn;
+        return std::make_unique<BWAPI::TilePosition>(cx + c + (westHalf(quadrant) ? -2 : 2), cy + m);
+      }
+    }
+  }
+  return nullptr;
+}
+
+std::unique_ptr<BWAPI::TilePosition> ChokeDefense::findNaturalBunkerTile(int quadrant, int orientation_,
+                                                                         BWAPI::Position centre) {
+  // Step toward the map's centre, out of the expansion's corner.
+  int a = westHalf(quadrant) ? 1 : -1;
+  int b = northHalf(quadrant) ? 1 : -1;
+  if (quadrant == 1 && orientation_ == kRow && region != nullptr && centre.y < region->getCenter().y) a = b = -1;
+  const int cx = centre.x / BWAPI::TILE_SIZE;
+  const int cy = centre.y / BWAPI::TILE_SIZE;
+  const BWAPI::Position regionCentre = region != nullptr ? region->getCenter() : centre;
+
+  if (orientation_ == kRow) {
+    const int e = centre.y > regionCentre.y ? -2 : 2;
+    const auto fits = [this](BWAPI::UnitType type, int x, int y) {
+      const BWAPI::TilePosition tile(x, y);
+      return onMap(tile) && canBuildAtChoke(type, tile);
+    };
+    for (int row = 0; row < kNaturalRows; ++row) {
+      const int k = (kNaturalFirstRow + row) * b;
+      const int from = row == 0 ? -kNaturalFirstRowNear : -kNaturalRowSpread;
+      for (int i = from; i <= kNaturalRowSpread; ++i) {
+        const int n = westHalf(quadrant) ? i : -i;
+        if (fits(Types::Terran_Bunker, cx + n, cy + k) && fits(Types::Terran_Bunker, cx + n + 3, cy + k) &&
+            fits(Types::Terran_Missile_Turret, cx + n + 4, cy + k + e) &&
+            fits(Types::Terran_Bunker, cx + n - 3, cy + k) &&
+            fits(Types::Terran_Missile_Turret, cx + n - 3, cy + k + e)) {
+          orientation = kRow;
+          return std::make_unique<BWAPI::TilePosition>(cx + n, cy + k);
+        }
+      }
+    }
+    return nullptr;
+  }
+
+  // The region's widest reach east and west within a band of rows around the chokepoint. Both start
+  // at the outline's first vertex, wherever it lies.
+  const BWTA::Polygon* outline = region != nullptr ? &region->getPolygon() : nullptr;
+  // Without an outline there is no telling how much room the region has: the row is the safe try.
+  if (outline == nullptr || outline->empty()) return findNaturalBunkerTile(quadrant, kRow, centre);
+  int minX = outline->front().x;
+  int maxX = outline->front().x;
+  for (const BWAPI::Position& vertex : *outline) {
+    if (vertex.y <= centre.y - kBandHalfHeight || vertex.y >= centre.y + kBandHalfHeight) continue;
+    if (vertex.x < minX) minX = vertex.x;
+    if (vertex.x > maxX) maxX = vertex.x;
+  }
+  const bool room = westHalf(quadrant) ? (centre.x - minX) / BWAPI::TILE_SIZE > kNaturalColumnRoomWest
+                                       : centre.x / BWAPI::TILE_SIZE < maxX / BWAPI::TILE_SIZE - kNaturalColumnRoomEast;
+  if (!room) return findNaturalBunkerTile(quadrant, kRow, centre);
+
+  const int f = centre.x > regionCentre.x ? -2 : 3;
+  for (int column = 0; column < kNaturalColumns; ++column) {
+    const int c = (kNaturalFirstColumn + column) * a;
+    for (int m = -kNaturalColumnSpread; m <= kNaturalColumnSpread; ++m) {
+      const int x = cx + c;
+      const int y = cy + m;
+      if (canBuildAtChoke(Types::Terran_Bunker, {x, y}) && canBuildAtChoke(Types::Terran_Bunker, {x, y + 2}) &&
+          canBuildAtChoke(Types::Terran_Missile_Turret, {x + f, y + 3}) &&
+          canBuildAtChoke(Types::Terran_Bunker, {x, y - 2}) &&
+          canBuildAtChoke(Types::Terran_Missile_Turret, {x + f, y - 3})) {
+        orientation = kColumn;
+        return std::make_unique<BWAPI::TilePosition>(x, y);
+      }
+    }
+  }
+  return nullptr;
+}
+
+bool ChokeDefense::canBuildAtChoke(BWAPI::UnitType type, BWAPI::TilePosition tile) const {
+  if (tile.x > BWAPI::Broodwar->mapWidth() || tile.y > BWAPI::Broodwar->mapHeight()) return false;
+  if (chokepoint == nullptr) return false;
+  const int w = type.tileWidth();
+  const int h = type.tileHeight();
+  const auto& [first, second] = chokepoint->getRegions();
+  const auto insideChoke = [first = first, second = second](BWAPI::Position corner) {
+    return (first != nullptr && first->getPolygon().isInside(corner)) ||
+           (second != nullptr && second->getPolygon().isInside(corner));
+  };
+  // The corners other than the first are the pixels just past the footprint's east or south edge.
+  const BWAPI::Position corners[] = {BWAPI::Position(BWAPI::TilePosition(tile.x, tile.y)),
+                                     BWAPI::Position(BWAPI::TilePosition(tile.x + w, tile.y)),
+                                     BWAPI::Position(BWAPI::TilePosition(tile.x, tile.y + h)),
+                                     BWAPI::Position(BWAPI::TilePosition(tile.x + w, tile.y + h))};
+  for (const BWAPI::Position& corner : corners)
+    if (!insideChoke(corner)) return false;
+  for (int i = 0; i < w; ++i)
+    for (int j = 0; j < h; ++j)
+      if (!BWAPI::Broodwar->isBuildable(tile.x + i, tile.y + j)) return false;
+  return true;
+}

@@ -1,0 +1,258 @@
+// The searches for the first bunker tile of a defence's line: the main base's quick search over
+// blocks of buildable ground, the natural expansion's search over the real footprints inside the
+// chokepoint's regions, and the footprint test the latter uses.
+#include <memory>
+#include <string>
+
+#include "DefenceWorld.h"
+#include "support/TableCase.h"
+
+using namespace BWAPI;
+using namespace defence_test;
+using table_case::CaseName;
+
+namespace {
+
+// ---- The main base ----
+
+struct MainCase {
+  std::string name;
+  int quadrant;
+  Position regionCentre;
+  int angle;
+  Position choke;
+  TilePosition expected;
+  int orientation;
+};
+PRINT_ROW_BY_NAME(MainCase)
+
+class MainSearch : public testing::TestWithParam<MainCase> {};
+
+// On open ground the first candidate passes: the table shows which one comes first and where the
+// line goes from it.
+TEST_P(MainSearch, FirstCandidateOnOpenGround) {
+  const MainCase& c = GetParam();
+  DefenceWorld world;
+  auto defence = DefenceWorld::bareDefence();
+  defence->region = world.region(c.regionCentre);
+  defence->orientation = c.orientation == ChokeDefense::kRow ? ChokeDefense::kColumn : ChokeDefense::kRow;
+  const std::unique_ptr<TilePosition> tile = defence->findMainBunkerTile(c.quadrant, c.angle, c.choke);
+  ASSERT_NE(tile, nullptr);
+  EXPECT_EQ(*tile, c.expected);
+  EXPECT_EQ(defence->orientation, c.orientation);
+}
+
+constexpr int kRow = ChokeDefense::kRow;
+constexpr int kColumn = ChokeDefense::kColumn;
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, MainSearch,
+    testing::Values(
+        // Rows: two rows back from the candidate, toward the base's own map edge.
+        MainCase{"RowTopLeft", 1, kTopLeft, 90, {512, 640}, {14, 18}, kRow},
+        MainCase{"RowTopLeftChokeNorthOfTheBaseStaysOnItsRow", 1, kTopLeft, 90, {512, 160}, {14, 5}, kRow},
+        MainCase{"RowTopRight", 2, kTopRight, 90, {1536, 640}, {50, 18}, kRow},
+        MainCase{"RowBottomLeft", 3, kBottomLeft, 90, {512, 1408}, {14, 46}, kRow},
+        MainCase{"RowBottomRight", 4, kBottomRight, 90, {1536, 1408}, {50, 46}, kRow},
+        // Columns: two columns back from the candidate, its topmost offset first.
+        MainCase{"ColumnTopLeft", 1, kTopLeft, 0, {512, 640}, {14, 17}, kColumn},
+        MainCase{"ColumnTopRight", 2, kTopRight, 0, {1536, 640}, {50, 17}, kColumn},
+        MainCase{"ColumnBottomLeft", 3, kBottomLeft, 0, {512, 1408}, {14, 41}, kColumn},
+        MainCase{"ColumnBottomRight", 4, kBottomRight, 0, {1536, 1408}, {50, 41}, kColumn},
+        // A column needs room toward the side edge; without it the row search runs, exception included.
+        MainCase{"NoRoomWestAtTwelveTakesTheRow", 1, kTopLeft, 0, {384, 640}, {10, 18}, kRow},
+        MainCase{"RoomWestFromThirteen", 1, kTopLeft, 0, {416, 640}, {11, 17}, kColumn},
+        MainCase{"NoRoomWestRowOfAChokeNorthOfTheBase", 1, kTopLeft, 0, {384, 160}, {10, 5}, kRow},
+        MainCase{"NoRoomEastAtWidthLessEleven", 2, kTopRight, 0, {1696, 640}, {55, 18}, kRow},
+        MainCase{"RoomEastUpToWidthLessTwelve", 2, kTopRight, 0, {1664, 640}, {54, 17}, kColumn},
+        // The angle's class: 68 to 111 (and anything off the 0..179 scale) is level.
+        MainCase{"Angle67IsSteep", 1, kTopLeft, 67, {512, 640}, {14, 17}, kColumn},
+        MainCase{"Angle68IsLevel", 1, kTopLeft, 68, {512, 640}, {14, 18}, kRow},
+        MainCase{"Angle111IsLevel", 1, kTopLeft, 111, {512, 640}, {14, 18}, kRow},
+        MainCase{"Angle112IsSteep", 1, kTopLeft, 112, {512, 640}, {14, 17}, kColumn},
+        MainCase{"Angle179IsSteep", 1, kTopLeft, 179, {512, 640}, {14, 17}, kColumn},
+        MainCase{"CoincidentSidesAreLevel", 1, kTopLeft, 180, {512, 640}, {14, 18}, kRow}),
+    CaseName());
+
+struct BlockedCase {
+  std::string name;
+  TileRect blocked;
+  int quadrant;
+  Position regionCentre;
+  int angle;
+  Position choke;
+  TilePosition expected;
+};
+PRINT_ROW_BY_NAME(BlockedCase)
+
+class MainSearchAroundBlockedGround : public testing::TestWithParam<BlockedCase> {};
+
+TEST_P(MainSearchAroundBlockedGround, TakesTheFirstCandidateThatPasses) {
+  const BlockedCase& c = GetParam();
+  DefenceWorld world(mapWithout({c.blocked}));
+  auto defence = DefenceWorld::bareDefence();
+  defence->region = world.region(c.regionCentre);
+  const std::unique_ptr<TilePosition> tile = defence->findMainBunkerTile(c.quadrant, c.angle, c.choke);
+  ASSERT_NE(tile, nullptr);
+  EXPECT_EQ(*tile, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MainSearchAroundBlockedGround,
+    testing::Values(
+        // Column 14 spoils the offsets -2 to 1 of the first row; offset 2 is clear.
+        BlockedCase{"RowOffsetsInOrder", {14, 44, 15, 45}, 3, kBottomLeft, 90, {512, 1408}, {18, 46}},
+        // Row 46 spoils every block that reaches it: the fourth row is the first clear one.
+        BlockedCase{"RowsNearestFirst", {0, 46, 64, 47}, 3, kBottomLeft, 90, {512, 1408}, {14, 49}},
+        // Columns 16 to 19 are spoilt: the search steps west, away from the map's centre.
+        BlockedCase{"ColumnsStepAwayFromTheCentre", {16, 0, 20, 64}, 1, kTopLeft, 0, {512, 640}, {10, 17}}),
+    CaseName());
+
+TEST(MainSearchWithoutGround, FindsNothingAndKeepsTheOrientation) {
+  DefenceWorld world(mapWithout({{0, 0, kMapTiles, kMapTiles}}));
+  auto defence = DefenceWorld::bareDefence();
+  defence->region = world.region(kTopLeft);
+  defence->orientation = kColumn;
+  EXPECT_EQ(defence->findMainBunkerTile(1, 90, {512, 640}), nullptr);
+  EXPECT_EQ(defence->orientation, kColumn);
+  defence->orientation = kRow;
+  EXPECT_EQ(defence->findMainBunkerTile(1, 0, {512, 640}), nullptr);
+  EXPECT_EQ(defence->orientation, kRow);
+}
+
+// ---- The natural expansion ----
+
+// The natural's region covering the whole map, its chokepoint into a region without an outline.
+struct NaturalSetup {
+  NaturalSetup(DefenceWorld& world, Position regionCentre, Position choke, BWTA::Polygon outline)
+      : defence(DefenceWorld::bareDefence()) {
+    defence->region = world.region(regionCentre, std::move(outline));
+    defence->chokepoint = world.chokepoint(defence->region, world.region({5, 5}), choke, kLevel);
+  }
+  NaturalSetup(DefenceWorld& world, Position regionCentre, Position choke)
+      : NaturalSetup(world, regionCentre, choke, wholeMap(choke.y)) {}
+  std::unique_ptr<ChokeDefense> defence;
+};
+
+struct NaturalCase {
+  std::string name;
+  TileRect blocked;  // empty: none
+  int quadrant;
+  Position regionCentre;
+  int asked;
+  Position choke;
+  TilePosition expected;
+  int orientation;
+};
+PRINT_ROW_BY_NAME(NaturalCase)
+
+class NaturalSearch : public testing::TestWithParam<NaturalCase> {};
+
+TEST_P(NaturalSearch, FirstCandidateWhoseFiveFootprintsFit) {
+  const NaturalCase& c = GetParam();
+  DefenceWorld world(mapWithout({c.blocked}));
+  NaturalSetup natural(world, c.regionCentre, c.choke);
+  natural.defence->orientation = c.orientation == kRow ? kColumn : kRow;
+  const std::unique_ptr<TilePosition> tile = natural.defence->findNaturalBunkerTile(c.quadrant, c.asked, c.choke);
+  ASSERT_NE(tile, nullptr);
+  EXPECT_EQ(*tile, c.expected);
+  EXPECT_EQ(natural.defence->orientation, c.orientation);
+}
+
+constexpr TileRect kNothing{0, 0, 0, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, NaturalSearch,
+    testing::Values(
+        // Rows start four rows out from the chokepoint, toward the map's centre.
+        NaturalCase{"RowTopLeft", kNothing, 1, kTopLeft, kRow, {512, 640}, {14, 24}, kRow},
+        NaturalCase{"RowTopLeftChokeNorthOfTheRegion", kNothing, 1, kTopLeft, kRow, {512, 160}, {14, 1}, kRow},
+        NaturalCase{"RowTopRight", kNothing, 2, kTopRight, kRow, {1536, 640}, {50, 24}, kRow},
+        NaturalCase{"RowBottomLeft", kNothing, 3, kBottomLeft, kRow, {512, 1408}, {14, 40}, kRow},
+        NaturalCase{"RowBottomRight", kNothing, 4, kBottomRight, kRow, {1536, 1408}, {50, 40}, kRow},
+        // Columns start eight columns out, at the top of their ten-row reach.
+        NaturalCase{"ColumnTopLeft", kNothing, 1, kTopLeft, kColumn, {512, 640}, {24, 10}, kColumn},
+        NaturalCase{"ColumnTopRight", kNothing, 2, kTopRight, kColumn, {1536, 640}, {40, 10}, kColumn},
+        NaturalCase{"ColumnBottomLeft", kNothing, 3, kBottomLeft, kColumn, {512, 1408}, {24, 34}, kColumn},
+        NaturalCase{"ColumnBottomRight", kNothing, 4, kBottomRight, kColumn, {1536, 1408}, {40, 34}, kColumn},
+        // Too near the region's west or east reach for a column: the row search answers.
+        NaturalCase{"NoRoomWestTakesTheRow", kNothing, 1, kTopLeft, kColumn, {352, 640}, {9, 24}, kRow},
+        NaturalCase{"NoRoomEastTakesTheRow", kNothing, 2, kTopRight, kColumn, {1728, 640}, {56, 24}, kRow},
+        // The turrets stand on the row's side away from the chokepoint...
+        NaturalCase{"TurretsNorthOfARowSouthOfTheRegion", {0, 22, 64, 23}, 1, kTopLeft, kRow, {512, 640}, {12, 25}, kRow},
+        NaturalCase{"TurretsSouthOfARowNorthOfTheRegion", {0, 43, 64, 44}, 3, kBottomLeft, kRow, {512, 1408}, {12, 39}, kRow},
+        // ... and on the column's side toward the region's centre.
+        NaturalCase{"TurretsWestOfAColumnEastOfTheCentre", {22, 0, 23, 64}, 1, kTopLeft, kColumn, {512, 640}, {25, 10}, kColumn},
+        NaturalCase{"TurretsEastOfAColumnWestOfTheCentre", {44, 0, 45, 64}, 2, kTopRight, kColumn, {1536, 640}, {39, 10}, kColumn},
+        // Tile (18, 24) spoils the first row from offset -3 on; only later rows reach offset -4.
+        NaturalCase{"TheFirstRowStartsAtOffsetMinusTwo", {18, 24, 19, 25}, 1, kTopLeft, kRow, {512, 640}, {12, 25}, kRow}),
+    CaseName());
+
+// The west reach starts at the outline's first vertex, even when that vertex lies outside the band
+// of rows that is read: the same outline walked from another vertex leaves no room for a column.
+TEST(NaturalSearchBand, TheFirstVertexDecidesTheReachWhenNothingInTheBandPassesIt) {
+  const Position choke(512, 640);
+  struct Order {
+    BWTA::Polygon outline;
+    int orientation;
+    TilePosition expected;
+  };
+  const Order orders[] = {
+      {polygon({{0, 0}, {2048, 0}, {2048, 640}, {2048, 2048}, {0, 2048}, {256, 640}}), kColumn, {24, 10}},
+      {polygon({{256, 640}, {0, 0}, {2048, 0}, {2048, 640}, {2048, 2048}, {0, 2048}}), kRow, {14, 24}},
+  };
+  for (const Order& order : orders) {
+    DefenceWorld world;
+    NaturalSetup natural(world, kTopLeft, choke, order.outline);
+    const std::unique_ptr<TilePosition> tile = natural.defence->findNaturalBunkerTile(1, kColumn, choke);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(*tile, order.expected);
+    EXPECT_EQ(natural.defence->orientation, order.orientation);
+  }
+}
+
+TEST(NaturalSearchWithoutRoom, FindsNothingAndKeepsTheOrientation) {
+  DefenceWorld world(mapWithout({{0, 0, kMapTiles, kMapTiles}}));
+  NaturalSetup natural(world, kTopLeft, {512, 640});
+  natural.defence->orientation = kColumn;
+  EXPECT_EQ(natural.defence->findNaturalBunkerTile(1, kRow, {512, 640}), nullptr);
+  EXPECT_EQ(natural.defence->orientation, kColumn);
+  natural.defence->orientation = kRow;
+  EXPECT_EQ(natural.defence->findNaturalBunkerTile(1, kColumn, {512, 640}), nullptr);
+  EXPECT_EQ(natural.defence->orientation, kRow);
+}
+
+// ---- The footprint test ----
+
+struct FootprintCase {
+  std::string name;
+  UnitType type;
+  TilePosition tile;
+  bool expected;
+};
+PRINT_ROW_BY_NAME(FootprintCase)
+
+class CanBuildAtChoke : public testing::TestWithParam<FootprintCase> {};
+
+// Two regions side by side, west of x = 512 and east of it up to 1023; tile (5, 20) unbuildable.
+TEST_P(CanBuildAtChoke, CornersInEitherRegionAndEveryTileBuildable) {
+  DefenceWorld world(mapWithout({{5, 20, 6, 21}}));
+  auto defence = DefenceWorld::bareDefence();
+  BWTA::Region* west = world.region({256, 512}, polygon({{0, 0}, {511, 0}, {511, 1023}, {0, 1023}}));
+  BWTA::Region* east = world.region({768, 512}, polygon({{512, 0}, {1023, 0}, {1023, 1023}, {512, 1023}}));
+  defence->chokepoint = world.chokepoint(west, east, {512, 512}, kVertical);
+  EXPECT_EQ(defence->canBuildAtChoke(GetParam().type, GetParam().tile), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CanBuildAtChoke,
+    testing::Values(FootprintCase{"InsideOneRegion", Types::Terran_Bunker, {2, 2}, true},
+                    FootprintCase{"CornersSplitBetweenTheTwoRegions", Types::Terran_Bunker, {15, 2}, true},
+                    // Tiles 29 to 31 lie inside, the corner just past them (x = 1024) does not.
+                    FootprintCase{"FarCornerPastTheFootprintOutside", Types::Terran_Bunker, {29, 2}, false},
+                    FootprintCase{"InNeitherRegion", Types::Terran_Missile_Turret, {40, 2}, false},
+                    FootprintCase{"AnUnbuildableTile", Types::Terran_Bunker, {4, 19}, false},
+                    FootprintCase{"WestOfTheMap", Types::Terran_Missile_Turret, {-1, 2}, false}),
+    CaseName());
+
+}  // namespace
