@@ -8,6 +8,7 @@
 #include <BWTA.h>
 
 #include "host/cli/Options.h"
+#include "host/cli/Paths.h"
 #include "host/map/Bwmap.h"
 #include "host/map/MapError.h"
 #include "host/terrain/AnalysisJson.h"
@@ -20,7 +21,8 @@ namespace {
 
 constexpr const char* kAnalyzeHelp = R"(usage: brivane-host analyze MAP [options]
 
-Runs the bot's terrain analysis on a map (.bwmap) and shows what the bot will work with: regions,
+Runs the bot's terrain analysis on a map (a .bwmap file, or the name of one of the project's or the
+tournament maps: duel, python, ...) and shows what the bot will work with: regions,
 chokepoints and base locations. Without options it prints a short summary.
 
 options:
@@ -40,7 +42,7 @@ int analyze(int argc, char** argv) {
   if (options.positional().size() != 1)
     throw UsageError(options.positional().empty() ? "analyze needs a map (try brivane-host analyze --help)"
                                                   : "analyze takes one map, not " + std::to_string(options.positional().size()));
-  const MapData map = readBwmap(options.positional().front());
+  const MapData map = readBwmap(resolveMapPath(options.positional().front()));
   const BWTA::MapInput input = fromMapData(map);
 
   const auto start = std::chrono::steady_clock::now();

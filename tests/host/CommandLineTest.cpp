@@ -76,6 +76,7 @@ TEST(CommandLine, BadInputGetsAClearMessageAndAFailingExit) {
       {"batch: no timeout", {"batch", "--timeout", "0"}, kExitUsage, "--timeout wants a whole number from 1"},
       {"analyze: no map", {"analyze"}, kExitUsage, "analyze needs a map"},
       {"analyze: broken map", {"analyze", "@DIR/broken.bwmap"}, kExitBadInput, "broken.bwmap"},
+      {"analyze: unknown map name", {"analyze", "atlantis"}, kExitUsage, "no map 'atlantis'"},
   };
   for (const BadInputCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -122,6 +123,16 @@ TEST(CommandLine, EveryCommandExplainsItself) {
     for (const char* mention : c.mentions) EXPECT_NE(run.out.find(mention), std::string::npos) << mention;
     EXPECT_EQ(run.err, "");
   }
+}
+
+TEST(CommandLine, AnalyzeFindsAMapByItsName) {
+  TempFolder folder("analyze");
+  const ProgramRun byName = runHost({"analyze", "python"}, folder, 60);
+  const ProgramRun byPath = runHost({"analyze", kMap}, folder, 60);
+  EXPECT_TRUE(byName.exitedWith(0)) << byName.err;
+  EXPECT_NE(byName.out.find("base locations"), std::string::npos) << byName.out;
+  // The same analysis, whichever way the map was named (the time it took aside).
+  EXPECT_EQ(byName.out.substr(0, byName.out.find(" in ")), byPath.out.substr(0, byPath.out.find(" in ")));
 }
 
 }  // namespace
