@@ -16,6 +16,7 @@ constexpr int kBlockedFrames = 3000;
 constexpr int kLeadMinerals = 150;       // a builder sets out for a far site this much before the money is there
 constexpr int kRichMinerals = 600;       // a Hard player with this much banked takes another base
 constexpr int kThinMinerals = 10;        // fewer live fields than this at the own bases: time to expand
+constexpr int kNoRoomFrames = 96;       // a building with no room found waits this long before another search
 constexpr int kEnemyNearSite = 12 * 32;  // a site with a known enemy building this close is not taken
 
 bool isProducerOf(const HostUnit& unit, BWAPI::UnitType producer) {
@@ -189,7 +190,12 @@ void BuildOrder::update(Context& ctx, int mineralPatches) {
   // Past the plan (or while it waits for supply): more bases when money piles up or fields run out.
   const bool rich = ctx.plan.expandWhenRich && ctx.me.minerals() > kRichMinerals;
   const bool thin = ctx.plan.expandWhenRich && mineralPatches < kThinMinerals && ctx.me.supplyUsed() > 60;
-  if ((rich || thin) && depots(ctx) < ctx.plan.maxBases) expand(ctx);
+  if ((rich || thin) && depots(ctx) < ctx.plan.maxBases && expand(ctx) != Outcome::Skipped) return;
+  // Still rich: more production.
+  const BWAPI::UnitType extra = ctx.plan.extraProducer;
+  if (extra != BWAPI::UnitTypes::None && ctx.me.minerals() - ctx.savingMinerals > kRichMinerals + 200 &&
+      ctx.own.count(extra) + pendingCount(extra) < ctx.plan.maxProducers && pendingCount(extra) == 0)
+    make(ctx, extra);
 }
 
 BuildOrder::Outcome BuildOrder::take(Context& ctx, const BuildStep& step) {
@@ -221,8 +227,14 @@ BuildOrder::Outcome BuildOrder::build(Context& ctx, BWAPI::UnitType type) {
   if (worker == nullptr) return Outcome::Skipped;
   std::vector<PlannedSite> planned;
   for (const Pending& p : pending_) planned.push_back({p.tile, p.type});
+  if (const auto it = noRoomUntil_.find(type.getID()); it != noRoomUntil_.end() && it->second > ctx.frame())
+    return Outcome::Skipped;
   const BWAPI::TilePosition tile = findBuildTile(ctx, type, worker, planned);
-  if (tile == BWAPI::TilePositions::None) return Outcome::Skipped;
+  if (tile == BWAPI::TilePositions::None) {
+    // Nowhere to put it now: look again a little later rather than on every pass.
+    noRoomUntil_[type.getID()] = ctx.frame() + kNoRoomFrames;
+    return Outcome::Skipped;
+  }
   if (!ctx.issue(*worker, {.kind = OrderKind::Build, .tile = tile, .unitType = type})) return Outcome::Skipped;
   pending_.push_back({worker, type, tile, ctx.frame()});
   ctx.busyWorkers.insert(worker->getID());

@@ -49,6 +49,7 @@ class BuildOrder {
 
   std::vector<Pending> pending_;
   std::map<int, int> blockedUntil_;  // base index -> frame
+  std::map<int, int> noRoomUntil_;   // unit type id -> frame
 };
 
 // Whether the player owns what `type` requires besides its producer (buildings and tech).

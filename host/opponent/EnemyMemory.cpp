@@ -1,6 +1,7 @@
 #include "host/opponent/EnemyMemory.h"
 
 #include <cstdlib>
+#include <set>
 
 #include "host/opponent/OwnForces.h"
 #include "host/rules/CombatRules.h"
@@ -26,6 +27,7 @@ void EnemyMemory::update(World& world, const HostPlayer& me, const MapKnowledge&
   const std::vector<BWAPI::Position>& starts = map.otherStarts();
   explored_.resize(starts.size(), false);
   visible_.clear();
+  std::set<int> seenNow;
   for (BWAPI::Player* handle : world.players()) {
     auto* player = static_cast<HostPlayer*>(handle);
     if (player == &me || player->isNeutral() || !me.isEnemy(player)) continue;
@@ -35,13 +37,14 @@ void EnemyMemory::update(World& world, const HostPlayer& me, const MapKnowledge&
       visible_.push_back(unit);
       if (!unit->getType().isBuilding()) continue;
       buildings_[unit->getID()] = {unit, unit->getType(), unit->getPosition(), world.frame()};
+      seenNow.insert(unit->getID());
     }
   }
   // A remembered building whose place is in sight and which is no longer there is gone.
   for (auto it = buildings_.begin(); it != buildings_.end();) {
     const SeenBuilding& seen = it->second;
     const bool inSight = world.isVisible(&me, BWAPI::TilePosition(seen.position.x / 32, seen.position.y / 32));
-    if (inSight && seen.lastSeen != world.frame()) it = buildings_.erase(it);
+    if (inSight && seenNow.count(it->first) == 0) it = buildings_.erase(it);
     else ++it;
   }
   for (std::size_t i = 0; i < starts.size(); ++i) {

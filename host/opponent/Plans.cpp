@@ -45,6 +45,8 @@ RacePlan makeProtoss() {
                     {UnitTypes::Protoss_Observer, 1, 2}};
   plan.hard.workersPerBase = 18;
   plan.hard.scoutAtSupply = 9;
+  plan.hard.extraProducer = UnitTypes::Protoss_Gateway;
+  plan.hard.maxProducers = 12;
 
   plan.easy.steps = {
       make(10, UnitTypes::Protoss_Gateway),
@@ -54,6 +56,7 @@ RacePlan makeProtoss() {
       expand(30, 2),
       make(34, UnitTypes::Protoss_Citadel_of_Adun),
       make(38, UnitTypes::Protoss_Templar_Archives),
+      make(42, UnitTypes::Protoss_Forge),
       upgrade(44, UpgradeTypes::Protoss_Ground_Weapons),
   };
   plan.easy.army = {{UnitTypes::Protoss_Zealot, 3}, {UnitTypes::Protoss_Dragoon, 2}, {UnitTypes::Protoss_Dark_Templar, 1, 2}};
@@ -105,6 +108,9 @@ RacePlan makeTerran() {
   plan.hard.workersPerBase = 18;
   plan.hard.scoutAtSupply = 10;
   plan.hard.nuclearStrike = true;
+  // Barracks need no gas, which the factories' units eat up.
+  plan.hard.extraProducer = UnitTypes::Terran_Barracks;
+  plan.hard.maxProducers = 5;
 
   plan.easy.steps = {
       make(10, UnitTypes::Terran_Barracks),
@@ -158,6 +164,9 @@ RacePlan makeZerg() {
   plan.hard.workersPerBase = 16;
   plan.hard.scoutAtSupply = 9;
   plan.hard.burrowWatchers = true;
+  // Larvae are the Zerg's production: more hatcheries at home when minerals pile up.
+  plan.hard.extraProducer = UnitTypes::Zerg_Hatchery;
+  plan.hard.maxProducers = 9;
 
   plan.easy.steps = {
       make(10, UnitTypes::Zerg_Spawning_Pool),

@@ -10,6 +10,7 @@ namespace host::opponent {
 namespace {
 
 constexpr int kWorkersPerGas = 3;
+constexpr int kRichMinerals = 1200;
 constexpr int kLurkerReach = 20 * 32;  // Hydralisks this close to home may become Lurkers
 
 bool ready(const Context& ctx, const HostUnit& producer) {
@@ -41,7 +42,9 @@ BWAPI::UnitType Production::chooseArmyUnit(Context& ctx, const HostUnit* produce
   for (const ArmyShare& share : ctx.plan.army) {
     if (share.unit.whatBuilds() != producerType) continue;
     const int have = ctx.own.count(share.unit);
-    if (share.limit > 0 && have >= share.limit) continue;
+    // With minerals piling up, units that need no gas are made past their limit.
+    const bool rich = ctx.me.minerals() > kRichMinerals && share.unit.gasPrice() == 0;
+    if (share.limit > 0 && have >= share.limit && !rich) continue;
     if (!requirementsMet(ctx, share.unit)) continue;
     candidates.push_back({share.unit, static_cast<double>(have + 1) / share.weight});
   }

@@ -64,6 +64,9 @@ struct StrengthPlan {
   int supplyMargin = 4;       // on-screen supply kept free, plus a share of what is used
   int supplyMarginPer = 8;    // one more free supply per this much used
   bool expandWhenRich = true; // takes another base when minerals pile up
+  // More of this producer when minerals pile up past the build order, up to `maxProducers`.
+  BWAPI::UnitType extraProducer = BWAPI::UnitTypes::None;
+  int maxProducers = 0;
   bool burrowWatchers = false;  // Zerglings burrowed at empty bases as lookouts
   bool nuclearStrike = false;   // a Ghost calls down the silo's missile on the enemy base
 };

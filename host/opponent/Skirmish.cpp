@@ -18,7 +18,7 @@ int buildingsOf(const HostPlayer& player) {
 }  // namespace
 
 SkirmishResult playSkirmish(const MapData& map, const SkirmishSide& first, const SkirmishSide& second,
-                            std::uint32_t seed, int frameLimit) {
+                            std::uint32_t seed, int frameLimit, bool playToLimit) {
   World world(map);
   const MatchPlayers players =
       setUpPlayers(world, {"First", first.race}, {"Second", second.race}, seed);
@@ -33,21 +33,23 @@ SkirmishResult playSkirmish(const MapData& map, const SkirmishSide& first, const
     for (auto& player : ai)
       if (player) player->onFrame(world);
     result.frames = frame + 1;
-    bool over = false;
-    for (int side = 0; side < 2; ++side) {
-      result.gaveUp[side] = ai[side] && ai[side]->hasGivenUp();
-      if (result.gaveUp[side] || buildingsOf(*sides[side]) == 0) {
-        result.winner = 1 - side;
-        over = true;
+    if (result.endFrame < 0) {
+      for (int side = 0; side < 2; ++side) {
+        result.gaveUp[side] = ai[side] && ai[side]->hasGivenUp();
+        if (result.gaveUp[side] || buildingsOf(*sides[side]) == 0) {
+          result.winner = 1 - side;
+          result.endFrame = frame;
+        }
       }
+      if (result.endFrame >= 0 && !playToLimit) break;
     }
-    if (over) break;
     world.step();
     world.takeEvents();  // nobody listens; keep the queue short
   }
   for (int side = 0; side < 2; ++side) {
     result.buildingsLeft[side] = buildingsOf(*sides[side]);
     result.supplyUsed[side] = sides[side]->supplyUsed();
+    result.minerals[side] = sides[side]->minerals();
   }
   return result;
 }

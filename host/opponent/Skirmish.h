@@ -24,9 +24,12 @@ struct SkirmishResult {
   bool gaveUp[2] = {false, false};
   int buildingsLeft[2] = {0, 0};
   int supplyUsed[2] = {0, 0};  // half units at the end
+  int minerals[2] = {0, 0};
+  int endFrame = -1;  // the frame at which a side was out, -1 if none was
 };
 
+// With `playToLimit`, the world goes on to the frame limit after a side is out (for timing).
 SkirmishResult playSkirmish(const MapData& map, const SkirmishSide& first, const SkirmishSide& second,
-                            std::uint32_t seed, int frameLimit);
+                            std::uint32_t seed, int frameLimit, bool playToLimit = false);
 
 }  // namespace host
