@@ -9,6 +9,10 @@ constexpr int kRallyReach = 6 * 32;     // units this close to the rally point s
 constexpr int kRallyShare = 60;         // percent of the way from the main to the nearest base
 constexpr int kStartClearReach = 6 * 32;
 constexpr int kFullSupply = 380;        // half units: an army this big goes whatever the wave size
+// A unit that stands idle after being sent somewhere (it got there, or as near as the ground lets it)
+// is sent again only after this long: each order costs the rules a path search.
+constexpr int kReorderFrames = 120;
+constexpr int kForgetOrdersPeriod = 960;
 
 bool engaged(const HostUnit& unit) { return unit.activity() == Activity::AttackUnit; }
 
@@ -90,15 +94,23 @@ BWAPI::Position Army::chooseTarget(Context& ctx, BWAPI::Position from) {
   return BWAPI::Position(map.width * 16, map.height * 16);
 }
 
+bool Army::orderedLately(const Context& ctx, const HostUnit& unit, BWAPI::Position where) const {
+  const auto it = lastOrders_.find(unit.getID());
+  return it != lastOrders_.end() && it->second.where == where && ctx.frame() - it->second.frame < kReorderFrames;
+}
+
 void Army::order(Context& ctx, HostUnit& unit, OrderKind kind, BWAPI::Position where, bool force) {
   if (!force && unit.orderPosition() == where && unit.activity() != Activity::Idle) return;
   if (engaged(unit) && !force) return;
-  ctx.issue(unit, {.kind = kind, .position = where});
+  if (unit.activity() == Activity::Idle && orderedLately(ctx, unit, where)) return;
+  if (ctx.issue(unit, {.kind = kind, .position = where})) lastOrders_[unit.getID()] = {where, ctx.frame()};
 }
 
 void Army::update(Context& ctx) {
   if (!ctx.map) return;
   if (waveSupply_ < 0) waveSupply_ = ctx.plan.firstWave;
+  if (ctx.frame() % kForgetOrdersPeriod < 24)
+    std::erase_if(lastOrders_, [&](const auto& entry) { return ctx.frame() - entry.second.frame >= kReorderFrames; });
   const std::vector<HostUnit*> units = members(ctx);
   // Enemies at home: the army goes back unless it is out and the base can hold without it.
   const bool threatened = ctx.threat != BWAPI::Positions::None;

@@ -5,6 +5,7 @@
 // turns back, and the next one waits to be larger. Once nothing of the enemy is known any more, the
 // army hunts: it sweeps the base sites it has not looked at, then random spots. Enemies at home
 // call the army back (the defence says when).
+#include <map>
 #include <set>
 #include <vector>
 
@@ -30,12 +31,19 @@ class Army {
   void attack(Context& ctx, const std::vector<HostUnit*>& units);
   void defend(Context& ctx, const std::vector<HostUnit*>& units);
   void order(Context& ctx, HostUnit& unit, OrderKind kind, BWAPI::Position where, bool force);
+  // Whether an idle unit that was sent to `where` lately should be left to itself for now.
+  bool orderedLately(const Context& ctx, const HostUnit& unit, BWAPI::Position where) const;
 
   Phase phase_ = Phase::Gathering;
   int waveSupply_ = -1;  // on-screen supply the next wave waits for
   int launchValue_ = 0;
   int waves_ = 0;
   std::set<int> wave_;   // ids of the units that set out with the current wave
+  struct LastOrder {
+    BWAPI::Position where;
+    int frame;
+  };
+  std::map<int, LastOrder> lastOrders_;  // by unit id
   BWAPI::Position target_ = BWAPI::Positions::None;
   BWAPI::Position rally_ = BWAPI::Positions::None;
   std::vector<bool> looked_;  // base sites seen since the hunt began, by index
