@@ -13,6 +13,9 @@ constexpr int kFullSupply = 380;        // half units: an army this big goes wha
 // is sent again only after this long: each order costs the rules a path search.
 constexpr int kReorderFrames = 120;
 constexpr int kForgetOrdersPeriod = 960;
+// A place the army has been heading for this long without seeing it is out of its reach (an island,
+// a spot behind cliffs): it counts as looked at.
+constexpr int kGiveUpFrames = 2400;
 
 bool engaged(const HostUnit& unit) { return unit.activity() == Activity::AttackUnit; }
 
@@ -73,15 +76,17 @@ BWAPI::Position Army::chooseTarget(Context& ctx, BWAPI::Position from) {
   // The hunt: base sites not looked at since it began, nearest first; then anywhere.
   const auto& bases = ctx.map->bases();
   looked_.resize(bases.size(), false);
+  const bool stale = target_ != BWAPI::Positions::None && ctx.frame() - targetSince_ > kGiveUpFrames;
   BWAPI::Position best = BWAPI::Positions::None;
   for (std::size_t i = 0; i < bases.size(); ++i) {
     const BWAPI::Position c = bases[i].centre;
     if (ctx.world.isVisible(&ctx.me, BWAPI::TilePosition(c.x / 32, c.y / 32))) looked_[i] = true;
+    if (stale && c == target_) looked_[i] = true;
     if (looked_[i]) continue;
     if (best == BWAPI::Positions::None || from.getDistance(c) < from.getDistance(best)) best = c;
   }
   if (best != BWAPI::Positions::None) return best;
-  if (target_ != BWAPI::Positions::None && from.getDistance(target_) > kRallyReach &&
+  if (target_ != BWAPI::Positions::None && from.getDistance(target_) > kRallyReach && !stale &&
       !ctx.world.isVisible(&ctx.me, BWAPI::TilePosition(target_.x / 32, target_.y / 32)))
     return target_;
   std::fill(looked_.begin(), looked_.end(), false);
@@ -133,6 +138,7 @@ void Army::update(Context& ctx) {
         launchValue_ += valueOf(unit->getType());
       }
       target_ = BWAPI::Positions::None;
+      targetSince_ = ctx.frame();
     } else {
       return gather(ctx, units);
     }
@@ -169,6 +175,7 @@ void Army::attack(Context& ctx, const std::vector<HostUnit*>& units) {
   if (from == BWAPI::Positions::None) from = ctx.homePosition();
   const BWAPI::Position target = chooseTarget(ctx, from);
   const bool moved = target != target_;
+  if (moved) targetSince_ = ctx.frame();
   target_ = target;
   const bool joinAtOnce = ctx.strength == OpponentStrength::Hard;
   const BWAPI::Position point = rally(ctx);

@@ -45,6 +45,7 @@ class Army {
   };
   std::map<int, LastOrder> lastOrders_;  // by unit id
   BWAPI::Position target_ = BWAPI::Positions::None;
+  int targetSince_ = 0;
   BWAPI::Position rally_ = BWAPI::Positions::None;
   std::vector<bool> looked_;  // base sites seen since the hunt began, by index
   bool startCleared_ = false;

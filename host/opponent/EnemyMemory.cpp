@@ -16,6 +16,16 @@ bool nearStart(BWAPI::Position a, BWAPI::Position b) {
   return std::abs(a.x - b.x) <= kStartReach && std::abs(a.y - b.y) <= kStartReach;
 }
 
+// The whole depot spot of a start location is in sight: a depot there would be seen now.
+bool depotSpotInSight(const World& world, const HostPlayer& me, BWAPI::Position centre) {
+  const BWAPI::UnitType depot = BWAPI::UnitTypes::Terran_Command_Center;
+  const BWAPI::TilePosition corner((centre.x - depot.tileWidth() * 16) / 32, (centre.y - depot.tileHeight() * 16) / 32);
+  for (int dy = 0; dy < depot.tileHeight(); ++dy)
+    for (int dx = 0; dx < depot.tileWidth(); ++dx)
+      if (!world.isVisible(&me, {corner.x + dx, corner.y + dy})) return false;
+  return true;
+}
+
 }  // namespace
 
 bool sees(const World& world, const HostPlayer& me, const HostUnit& unit) {
@@ -48,11 +58,13 @@ void EnemyMemory::update(World& world, const HostPlayer& me, const MapKnowledge&
     else ++it;
   }
   for (std::size_t i = 0; i < starts.size(); ++i) {
-    if (world.isVisible(&me, BWAPI::TilePosition(starts[i].x / 32, starts[i].y / 32))) explored_[i] = true;
-    if (enemyStart_ != BWAPI::Positions::None) continue;
+    if (!explored_[i] && depotSpotInSight(world, me, starts[i])) explored_[i] = true;
+    if (enemyStart_ != BWAPI::Positions::None && !inferred_) continue;
     for (const auto& [id, seen] : buildings_) {
       if (nearStart(seen.position, starts[i])) {
+        // Seen beats guessed.
         enemyStart_ = starts[i];
+        inferred_ = false;
         break;
       }
     }
@@ -62,7 +74,10 @@ void EnemyMemory::update(World& world, const HostPlayer& me, const MapKnowledge&
     int unexplored = -1, count = 0;
     for (std::size_t i = 0; i < starts.size(); ++i)
       if (!explored_[i]) unexplored = static_cast<int>(i), ++count;
-    if (count == 1) enemyStart_ = starts[static_cast<std::size_t>(unexplored)];
+    if (count == 1) {
+      enemyStart_ = starts[static_cast<std::size_t>(unexplored)];
+      inferred_ = true;
+    }
   }
 }
 

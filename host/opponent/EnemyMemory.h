@@ -39,6 +39,7 @@ class EnemyMemory {
   std::map<int, SeenBuilding> buildings_;  // by unit id
   std::vector<bool> explored_;             // by index in MapKnowledge::otherStarts()
   BWAPI::Position enemyStart_ = BWAPI::Positions::None;
+  bool inferred_ = false;  // guessed from the other starts being empty, not seen
 };
 
 // Whether `me` sees the unit now (in its vision, and detected when hidden).

@@ -85,6 +85,10 @@ struct RacePlan {
   }
 };
 
+// A race's plan with the strengths' shared numbers filled in; the race's own file adds the rest.
+RacePlan basePlan(BWAPI::Race race, BWAPI::UnitType worker, BWAPI::UnitType depot, BWAPI::UnitType supply,
+                  BWAPI::UnitType refinery);
+
 const RacePlan& protossPlan();
 const RacePlan& terranPlan();
 const RacePlan& zergPlan();

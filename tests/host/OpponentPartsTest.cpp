@@ -2,6 +2,7 @@
 // abilities it uses, its defence, the nuclear call and when it gives up.
 #include <gtest/gtest.h>
 
+#include "host/map/Bwmap.h"
 #include "host/opponent/Army.h"
 #include "host/opponent/Context.h"
 #include "host/opponent/Defence.h"
@@ -234,4 +235,30 @@ TEST(OpponentVerdict, GivesUpWithNothingLeftToFightOrWorkWith) {
     }
     EXPECT_EQ(player->hasGivenUp(), c.givesUp);
   }
+}
+
+TEST(OpponentMemory, AStartIsEmptyOnlyWhenItsWholeDepotSpotWasSeenAndASeenBaseBeatsAGuess) {
+  host::Scenario s(host::readBwmap(std::string(BRIVANE_SHARED_MAPS) + "/fighting-spirit.bwmap"), Races::Protoss);
+  s.setRevealAll(false);
+  const auto& starts = s.world().map().startLocations;  // the player's own is starts[1]
+  const auto centre = [&](int i) { return host::opponent::centreOf(starts[static_cast<std::size_t>(i)], UnitTypes::Terran_Command_Center); };
+  s.add(UnitTypes::Protoss_Nexus, starts[1], s.enemy());
+  // An Observer at the edge of its sight from start 0's centre sees the centre but not the whole spot.
+  host::HostUnit* eye = s.addAt(UnitTypes::Protoss_Observer, centre(0) + Position(UnitTypes::Protoss_Observer.sightRange() - 8, 0), s.enemy());
+  AiView player(s);
+  player.look(s);
+  ASSERT_TRUE(s.world().isVisible(s.enemy(), TilePosition(centre(0).x / 32, centre(0).y / 32)));
+  EXPECT_FALSE(player.ctx.enemy.startExplored(0));
+  eye->setPosition(centre(0));
+  player.look(s);
+  EXPECT_TRUE(player.ctx.enemy.startExplored(0));
+  EXPECT_EQ(player.ctx.enemy.enemyStart(), Positions::None) << "two starts still unseen";
+  // Start 2 empty too: the enemy must be at start 3...
+  s.addAt(UnitTypes::Protoss_Observer, centre(2), s.enemy());
+  player.look(s);
+  EXPECT_EQ(player.ctx.enemy.enemyStart(), centre(3));
+  // ... until its base turns up somewhere else.
+  s.add(UnitTypes::Terran_Command_Center, starts[2]);
+  player.look(s);
+  EXPECT_EQ(player.ctx.enemy.enemyStart(), centre(2));
 }
