@@ -16,6 +16,7 @@ constexpr int kForgetOrdersPeriod = 960;
 // A place the army has been heading for this long without seeing it is out of its reach (an island,
 // a spot behind cliffs): it counts as looked at.
 constexpr int kGiveUpFrames = 2400;
+constexpr int kSamePlace = 3 * 32;
 
 bool engaged(const HostUnit& unit) { return unit.activity() == Activity::AttackUnit; }
 
@@ -57,6 +58,9 @@ BWAPI::Position Army::rally(Context& ctx) {
 }
 
 BWAPI::Position Army::chooseTarget(Context& ctx, BWAPI::Position from) {
+  // The building the wave is going for stays its goal while it is remembered.
+  for (const auto& [id, seen] : ctx.enemy.buildings())
+    if (seen.position == target_) return target_;
   if (const SeenBuilding* seen = ctx.enemy.nearestBuilding(from)) return seen->position;
   const BWAPI::Position start = ctx.enemy.enemyStart();
   if (start != BWAPI::Positions::None && !startCleared_) {
@@ -106,6 +110,12 @@ bool Army::orderedLately(const Context& ctx, const HostUnit& unit, BWAPI::Positi
 
 void Army::order(Context& ctx, HostUnit& unit, OrderKind kind, BWAPI::Position where, bool force) {
   if (!force && unit.orderPosition() == where && unit.activity() != Activity::Idle) return;
+  // Already on its way to about the same place in the same manner: a new order would only cost the
+  // rules another path search.
+  const Activity doing = unit.activity();
+  const bool sameKind = (kind == OrderKind::AttackMove && doing == Activity::AttackMove) ||
+                        (kind == OrderKind::Move && doing == Activity::Move);
+  if (sameKind && unit.orderPosition().getDistance(where) < kSamePlace) return;
   if (engaged(unit) && !force) return;
   if (unit.activity() == Activity::Idle && orderedLately(ctx, unit, where)) return;
   if (ctx.issue(unit, {.kind = kind, .position = where})) lastOrders_[unit.getID()] = {where, ctx.frame()};

@@ -364,8 +364,10 @@ BuildOrder::Outcome BuildOrder::expand(Context& ctx) {
     for (const auto& [id, seen] : ctx.enemy.buildings())
       taken = taken || seen.position.getDistance(site.centre) < kEnemyNearSite;
     if (site.startIndex >= 0 && BWAPI::Position(site.centre) == ctx.enemy.enemyStart()) taken = true;
+    // Fields mined out are known only where the player looks; elsewhere the site is as the map shows it.
     int live = 0;
-    for (const HostUnit* patch : site.minerals) live += patch->alive() ? 1 : 0;
+    for (const HostUnit* patch : site.minerals)
+      live += patch->alive() || !ctx.world.isVisible(&ctx.me, patch->getTilePosition()) ? 1 : 0;
     if (taken || live < 4) continue;
     chosen = index;
     break;
