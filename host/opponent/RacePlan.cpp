@@ -25,7 +25,7 @@ void makeEasy(StrengthPlan& easy) {
 
 // Hard plays to win: saturated bases, big waves that hold on, and a lean supply margin.
 void makeHard(StrengthPlan& hard) {
-  hard.maxWorkers = 64;
+  hard.maxWorkers = 56;
   hard.gasWorkersFrom = 10;
   hard.firstWave = 14;
   hard.waveGrowth = 8;
