@@ -1,6 +1,7 @@
 #include "host/opponent/Economy.h"
 
 #include <algorithm>
+#include <set>
 
 namespace host::opponent {
 namespace {
@@ -23,11 +24,10 @@ int Economy::baseOfDepot(const Context& ctx, const HostUnit& depot) const {
 }
 
 void Economy::forgetLost(Context& ctx) {
+  std::set<int> workers;
+  for (const HostUnit* w : ctx.own.workers) workers.insert(w->getID());
   for (auto it = jobs_.begin(); it != jobs_.end();) {
-    const HostUnit* worker = nullptr;
-    for (const HostUnit* w : ctx.own.workers)
-      if (w->getID() == it->first) worker = w;
-    const bool lost = worker == nullptr || !it->second.target->alive() || ctx.busyWorkers.count(it->first) > 0 ||
+    const bool lost = workers.count(it->first) == 0 || !it->second.target->alive() || ctx.busyWorkers.count(it->first) > 0 ||
                       it->second.target->getType() == BWAPI::UnitTypes::Resource_Vespene_Geyser;
     if (lost) it = jobs_.erase(it);
     else ++it;

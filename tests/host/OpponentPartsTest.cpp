@@ -8,6 +8,8 @@
 #include "host/opponent/Defence.h"
 #include "host/opponent/NuclearStrike.h"
 #include "host/opponent/Opponent.h"
+#include "host/opponent/Placement.h"
+#include "host/rules/Rules.h"
 #include "host/opponent/Spellcasting.h"
 #include "host/scenario/Scenario.h"
 
@@ -261,4 +263,65 @@ TEST(OpponentMemory, AStartIsEmptyOnlyWhenItsWholeDepotSpotWasSeenAndASeenBaseBe
   s.add(UnitTypes::Terran_Command_Center, starts[2]);
   player.look(s);
   EXPECT_EQ(player.ctx.enemy.enemyStart(), centre(2));
+}
+
+TEST(OpponentArmy, AWaveSetsOutWhenBigEnoughAndTurnsBackWhenBroken) {
+  host::Scenario s(host::openMap(96, 64), Races::Protoss);
+  s.add(UnitTypes::Protoss_Nexus, {5, 30}, s.enemy());
+  const Position target = s.add(UnitTypes::Terran_Command_Center, {85, 30})->getPosition();
+  std::vector<host::HostUnit*> zealots;
+  const int wave = host::opponent::protossPlan().hard.firstWave;  // on-screen supply; a Zealot takes 2
+  for (int i = 0; i < wave / 2 - 1; ++i) zealots.push_back(s.add(UnitTypes::Protoss_Zealot, {12, 26 + i}, s.enemy()));
+  AiView player(s);
+  host::opponent::Army army;
+  player.look(s);
+  army.update(player.ctx);
+  EXPECT_EQ(army.phase(), host::opponent::Army::Phase::Gathering) << "one Zealot short of a wave";
+  zealots.push_back(s.add(UnitTypes::Protoss_Zealot, {13, 26}, s.enemy()));
+  player.look(s);
+  army.update(player.ctx);
+  ASSERT_EQ(army.phase(), host::opponent::Army::Phase::Attacking);
+  EXPECT_EQ(army.wavesSent(), 1);
+  for (const host::HostUnit* zealot : zealots) {
+    EXPECT_EQ(zealot->activity(), host::Activity::AttackMove);
+    EXPECT_EQ(zealot->orderPosition(), target);
+  }
+  // Most of the wave falls: the rest turn back to the rally point, away from the enemy.
+  for (std::size_t i = 0; i + 1 < zealots.size(); ++i) s.world().killUnit(zealots[i]);
+  player.look(s);
+  army.update(player.ctx);
+  EXPECT_EQ(army.phase(), host::opponent::Army::Phase::Gathering);
+  EXPECT_EQ(zealots.back()->activity(), host::Activity::Move);
+  EXPECT_LT(zealots.back()->orderPosition().x, target.x - 32 * 20);
+}
+
+TEST(OpponentPlacement, BuildingsKeepOffTheMineralLineAndLeaveRoomForAddOns) {
+  host::Scenario s(host::readBwmap(std::string(BRIVANE_SHARED_MAPS) + "/fighting-spirit.bwmap"), Races::Terran);
+  s.addMapResources();
+  host::rules::createStartingUnits(s.world(), *s.enemy(), s.enemy()->getStartLocation());
+  AiView player(s);
+  player.look(s);
+  const host::opponent::BaseSite* home = player.ctx.home();
+  ASSERT_NE(home, nullptr);
+  std::vector<host::opponent::PlannedSite> planned;
+  for (UnitType type : {UnitTypes::Terran_Factory, UnitTypes::Terran_Factory, UnitTypes::Terran_Barracks, UnitTypes::Terran_Supply_Depot}) {
+    const TilePosition tile = host::opponent::findBuildTile(player.ctx, type, nullptr, planned);
+    ASSERT_NE(tile, TilePositions::None) << type.getName();
+    const Position centre = host::opponent::centreOf(tile, type);
+    EXPECT_LT(centre.getDistance(home->centre), 20 * 32) << "near the main";
+    for (const host::HostUnit* patch : home->minerals) {
+      // Not between the depot and its fields: farther from every field than the depot is.
+      EXPECT_GT(centre.getDistance(patch->getPosition()), home->centre.getDistance(patch->getPosition()) - 32);
+    }
+    for (const auto& other : planned) {
+      const int gapX = std::max(other.tile.x - (tile.x + type.tileWidth()), tile.x - (other.tile.x + other.type.tileWidth()));
+      const int gapY = std::max(other.tile.y - (tile.y + type.tileHeight()), tile.y - (other.tile.y + other.type.tileHeight()));
+      EXPECT_TRUE(gapX >= 1 || gapY >= 1) << "a tile apart";
+      if (other.type == UnitTypes::Terran_Factory && gapY < 0) {
+        // Beside a factory's right side sits its add-on's room.
+        EXPECT_TRUE(tile.x + type.tileWidth() <= other.tile.x || tile.x >= other.tile.x + other.type.tileWidth() + 2);
+      }
+    }
+    planned.push_back({tile, type});
+  }
 }
