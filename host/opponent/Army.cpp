@@ -17,6 +17,7 @@ constexpr int kForgetOrdersPeriod = 960;
 // a spot behind cliffs): it counts as looked at.
 constexpr int kGiveUpFrames = 2400;
 constexpr int kSamePlace = 3 * 32;
+constexpr int kRaidValue = 200;  // minerals and gas of raiders worth calling the army back for
 
 bool engaged(const HostUnit& unit) { return unit.activity() == Activity::AttackUnit; }
 
@@ -127,9 +128,11 @@ void Army::update(Context& ctx) {
   if (ctx.frame() % kForgetOrdersPeriod < 24)
     std::erase_if(lastOrders_, [&](const auto& entry) { return ctx.frame() - entry.second.frame >= kReorderFrames; });
   const std::vector<HostUnit*> units = members(ctx);
-  // Enemies at home: the army goes back unless it is out and the base can hold without it.
+  // Enemies at home: the army goes back unless it is out and the base can hold without it; it always
+  // comes back when the raiders are hitting the buildings and are more than a stray unit or two.
   const bool threatened = ctx.threat != BWAPI::Positions::None;
-  if (threatened && (phase_ != Phase::Attacking || ctx.threatValue * 2 >= ctx.own.armyValue / 3)) {
+  const bool hitting = ctx.baseAttacked && ctx.threatValue >= kRaidValue;
+  if (threatened && (phase_ != Phase::Attacking || hitting || ctx.threatValue * 2 >= ctx.own.armyValue / 3)) {
     if (phase_ == Phase::Attacking) waveSupply_ = std::min(ctx.plan.maxWave, waveSupply_ + ctx.plan.waveGrowth);
     phase_ = Phase::Defending;
     return defend(ctx, units);

@@ -42,6 +42,7 @@ struct Context {
   // Set by the defence while enemies are at a base: where, and how strong.
   BWAPI::Position threat = BWAPI::Positions::None;
   int threatValue = 0;
+  bool baseAttacked = false;  // own buildings lost hit points or shields since the defence last looked
 
   int frame() const { return world.frame(); }
   bool issue(HostUnit& unit, const Command& command) { return world.issue(unit, command); }

@@ -27,6 +27,7 @@ void Defence::update(Context& ctx) {
     health[building->getID()] = now;
   }
   health_ = std::move(health);
+  ctx.baseAttacked = attacked_;
 
   std::vector<HostUnit*> raiders;
   long x = 0, y = 0;

@@ -325,3 +325,31 @@ TEST(OpponentPlacement, BuildingsKeepOffTheMineralLineAndLeaveRoomForAddOns) {
     planned.push_back({tile, type});
   }
 }
+
+TEST(OpponentArmy, AWaveOutComesHomeWhenRaidersHitTheBuildings) {
+  host::Scenario s(host::openMap(96, 64), Races::Protoss);
+  host::HostUnit* nexus = s.add(UnitTypes::Protoss_Nexus, {5, 30}, s.enemy());
+  s.add(UnitTypes::Terran_Command_Center, {85, 30});
+  std::vector<host::HostUnit*> zealots;
+  for (int i = 0; i < 20; ++i) zealots.push_back(s.add(UnitTypes::Protoss_Zealot, {60, 20 + i}, s.enemy()));
+  AiView player(s);
+  host::opponent::Army army;
+  host::opponent::Defence defence;
+  player.look(s);
+  defence.update(player.ctx);
+  army.update(player.ctx);
+  ASSERT_EQ(army.phase(), host::opponent::Army::Phase::Attacking);
+  // Four Marines walk up to the Nexus: too few to matter while they only stand there...
+  for (int i = 0; i < 4; ++i) s.addAt(UnitTypes::Terran_Marine, Position(10 * 32 + i * 16, 36 * 32));
+  player.look(s);
+  defence.update(player.ctx);
+  army.update(player.ctx);
+  EXPECT_EQ(army.phase(), host::opponent::Army::Phase::Attacking);
+  // ... but once they hit it, the army comes home.
+  nexus->setShields(nexus->getShields() - 40);
+  player.look(s);
+  defence.update(player.ctx);
+  army.update(player.ctx);
+  EXPECT_EQ(army.phase(), host::opponent::Army::Phase::Defending);
+  EXPECT_EQ(zealots.front()->orderPosition(), player.ctx.threat);
+}
