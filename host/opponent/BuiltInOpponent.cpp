@@ -1,16 +1,8 @@
 #include "host/opponent/BuiltInOpponent.h"
 
+#include "host/opponent/Opponent.h"
+
 namespace host {
-namespace {
-
-// Stands still until the real players are written.
-class IdleOpponent final : public BuiltInOpponent {
- public:
-  void onFrame(World&) override {}
-  bool hasGivenUp() const override { return false; }
-};
-
-}  // namespace
 
 const char* strengthName(OpponentStrength strength) {
   return strength == OpponentStrength::Easy ? "easy" : "hard";
@@ -22,8 +14,8 @@ std::optional<OpponentStrength> parseStrength(const std::string& name) {
   return std::nullopt;
 }
 
-std::unique_ptr<BuiltInOpponent> makeBuiltInOpponent(HostPlayer&, OpponentStrength, std::uint32_t) {
-  return std::make_unique<IdleOpponent>();
+std::unique_ptr<BuiltInOpponent> makeBuiltInOpponent(HostPlayer& player, OpponentStrength strength, std::uint32_t seed) {
+  return std::make_unique<opponent::Opponent>(player, strength, seed);
 }
 
 }  // namespace host

@@ -61,6 +61,7 @@ void stepEgg(World& world, HostUnit& egg) {
   world.morphUnit(&egg, type);
   egg.setOrderTile(BWAPI::TilePositions::None, BWAPI::UnitTypes::None);
   egg.setCompleted(true);
+  provideSupply(world, egg);  // an Overlord adds its supply once it hatches
   egg.setHitPoints(type.maxHitPoints());
   egg.setEnergy(startingEnergy(*egg.owner(), type));
   for (int extra = 1; extra < unitsPerEgg(type); ++extra) {

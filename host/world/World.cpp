@@ -87,8 +87,12 @@ void World::changeOwner(HostUnit* unit, HostPlayer* owner) {
 
 void World::morphUnit(HostUnit* unit, BWAPI::UnitType type) {
   geysers_.erase(unit);
+  // Only a change to or from a building moves what blocks the ground: a larva's egg or a tank's siege
+  // mode leaves the walk grid as it was.
+  const BWAPI::UnitType before = unit->getType();
   unit->setType(type);
-  touchBlockers();
+  if (before.isBuilding() || before.isResourceContainer() || type.isBuilding() || type.isResourceContainer())
+    touchBlockers();
   if (type == BWAPI::UnitTypes::Resource_Vespene_Geyser) geysers_.insert(unit);
   if (viewerSees(unit)) queueEvent({.kind = EventKind::UnitMorph, .unit = unit});
 }
