@@ -3,35 +3,18 @@
 #include <random>
 
 #include "host/rules/CombatRules.h"
+#include "host/rules/Rules.h"
 
 namespace host {
 namespace {
 
-// Workers start in a row under the depot, as the game lays them out.
-void placeWorkers(World& world, HostPlayer& player, BWAPI::TilePosition depot, BWAPI::UnitType depotType) {
-  const BWAPI::UnitType worker = player.getRace().getWorker();
-  const int y = (depot.y + depotType.tileHeight()) * 32 + 12;
-  for (int i = 0; i < kStartingWorkers; ++i)
-    world.createUnit(&player, worker, BWAPI::Position(depot.x * 32 + 16 + i * 24, y));
+// A player's starting units at its start tile, as the rules lay them out and count their supply.
+void placeStartingUnits(World& world, HostPlayer& player) {
+  const BWAPI::TilePosition start = player.getStartLocation();
+  if (start != BWAPI::TilePositions::None) rules::createStartingUnits(world, player, start);
 }
 
 }  // namespace
-
-void placeStartingUnits(World& world, HostPlayer& player) {
-  const BWAPI::TilePosition start = player.getStartLocation();
-  if (start == BWAPI::TilePositions::None) return;
-  const BWAPI::UnitType depot = player.getRace().getCenter();
-  HostUnit* center = world.createUnitAtTile(&player, depot, start);
-  placeWorkers(world, player, start, depot);
-  if (player.getRace() == BWAPI::Races::Zerg) {
-    for (int i = 0; i < 3; ++i)
-      world.createUnit(&player, BWAPI::UnitTypes::Zerg_Larva,
-                       BWAPI::Position(center->getPosition().x - 40 + i * 20, center->getPosition().y + 40));
-    world.createUnit(&player, BWAPI::UnitTypes::Zerg_Overlord,
-                     BWAPI::Position(center->getPosition().x, center->getPosition().y - 64));
-  }
-  player.setMinerals(kStartingMinerals);
-}
 
 MatchPlayers setUpPlayers(World& world, const PlayerSpec& first, const PlayerSpec& second, std::uint32_t seed) {
   MatchPlayers players;

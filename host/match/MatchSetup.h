@@ -18,10 +18,6 @@ struct MatchPlayers {
   HostPlayer* neutral = nullptr;
 };
 
-// Starting stock of every race.
-constexpr int kStartingMinerals = 50;
-constexpr int kStartingWorkers = 4;
-
 struct PlayerSpec {
   std::string name;
   BWAPI::Race race;
@@ -43,10 +39,6 @@ MatchPlayers setUpReplay(World& world, BWAPI::Race firstRace, BWAPI::Race second
 
 // The race a replay's second player takes when none is asked for: one other than the first's.
 BWAPI::Race otherRace(BWAPI::Race race);
-
-// A player's starting units at its start tile: the race's depot and workers (and Zerg larvae and an
-// Overlord).
-void placeStartingUnits(World& world, HostPlayer& player);
 
 BWAPI::Race parseRace(const std::string& name);  // "zerg", "terran", "protoss"; Races::Unknown otherwise
 

@@ -23,8 +23,6 @@ SkirmishResult playSkirmish(const MapData& map, const SkirmishSide& first, const
   const MatchPlayers players =
       setUpPlayers(world, {"First", first.race}, {"Second", second.race}, seed);
   HostPlayer* sides[2] = {players.bot, players.opponent};
-  // The starting depots' supply and the starting units' needs, as a match counts them.
-  for (HostPlayer* side : sides) rules::recountSupply(world, *side);
   std::unique_ptr<BuiltInOpponent> ai[2];
   if (first.strength) ai[0] = makeBuiltInOpponent(*sides[0], *first.strength, seed);
   if (second.strength) ai[1] = makeBuiltInOpponent(*sides[1], *second.strength, seed + 1);
