@@ -52,7 +52,8 @@ PlayerSummary summarizePlayer(const World& world, const HostPlayer& player, cons
   summary.mineralsMined = player.gatheredMinerals;
   summary.gasMined = player.gatheredGas;
   for (const auto& unit : world.allUnits()) {
-    if (unit->owner() != &player) continue;
+    // A Scanner Sweep is a unit to the game, but nobody counts it among a player's units.
+    if (unit->owner() != &player || unit->getType().isSpell()) continue;
     const std::string& type = unit->getType().getName();
     // Units of the set-up stand at frame 0; everything later was made during the match.
     if (unit->creationFrame() > 0) ++summary.unitsMade[type];
