@@ -16,26 +16,11 @@
 #include "squads/AttackSquad.h"
 #include "squads/HomeGuard.h"
 #include "squads/Scouting.h"
+#include "support/BotGlobals.h"
 
 namespace buildmgr_test {
 
 namespace Types = BWAPI::UnitTypes;
-
-inline void resetBotGlobals() {
-  mapAnalyzed.store(false);
-  analysisJustFinished.store(false);
-  homeRegion = nullptr;
-  scoutUnit = nullptr;
-  squadStagingRegion = nullptr;
-  squadTargetRegion = nullptr;
-  knownEnemyTiles.clear();
-  antiAirWest.reset();
-  antiAirEast.reset();
-  antiAirNorth.reset();
-  antiAirSouth.reset();
-  buildManager.reset();
-  BWTA::setTerrain(nullptr);
-}
 
 class ManagerScenario : public ::testing::Test {
  protected:

@@ -245,7 +245,7 @@ TEST_F(UnitEvents, AGhostTheGuardDoesNotWantGoesNowhere) {
 }
 
 TEST(UnitEventsAgainstTerran, AGhostJoinsTheGuardWhileItIsWanted) {
-  buildmgr_test::resetBotGlobals();
+  resetBotGlobals();
   host::Scenario s(host::openMap(64, 64), Races::Terran);
   BuildManager manager;
   if (!manager.homeGuard->wantsGhosts()) GTEST_SKIP() << "the home guard does not ask for Ghosts yet";
@@ -253,7 +253,7 @@ TEST(UnitEventsAgainstTerran, AGhostJoinsTheGuardWhileItIsWanted) {
   manager.onUnitCreated(ghost);
   EXPECT_FALSE(squadHolds(*manager.Easy, ghost));
   EXPECT_EQ(manager.homeGuard->ghosts.size(), 1u);
-  buildmgr_test::resetBotGlobals();
+  resetBotGlobals();
 }
 
 TEST_F(UnitEvents, FirebatsGoliathsAndVesselsJoinTheSquad) {

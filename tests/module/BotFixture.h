@@ -18,18 +18,7 @@
 #include "module/Brivane.h"
 #include "module/MatchState.h"
 #include "strategy/StrategyManager.h"
-
-inline void resetBotGlobals() {
-  strategyManager.reset();
-  buildManager.reset();
-  analysisOverlay.reset();
-  homeRegion = nullptr;
-  mapAnalyzed.store(false);
-  analysisJustFinished.store(false);
-  syncCounter = 50;
-  strategyState = 0;
-  BWTA::setTerrain(nullptr);
-}
+#include "support/BotGlobals.h"
 
 // Waits until the analysis worker has published both flags (analysisJustFinished is its last
 // write). False after the timeout.

@@ -11,6 +11,7 @@
 #include "host/scenario/Scenario.h"
 #include "module/MatchState.h"
 #include "squads/AttackSquad.h"
+#include "support/BotGlobals.h"
 
 namespace squad_test {
 
@@ -18,19 +19,6 @@ namespace Types = BWAPI::UnitTypes;
 using BWAPI::Position;
 using BWAPI::TilePosition;
 using host::OrderKind;
-
-inline void resetSquadGlobals() {
-  mapAnalyzed.store(false);
-  homeRegion = nullptr;
-  squadTargetRegion = nullptr;
-  squadStagingRegion = nullptr;
-  attackDelayCounter = 0;
-  squadEngaged = false;
-  restorationQueue.clear();
-  matrixQueue.clear();
-  knownEnemyTiles.clear();
-  BWTA::setTerrain(nullptr);
-}
 
 class AttackSquadScenario : public ::testing::Test {
  protected:
@@ -40,8 +28,8 @@ class AttackSquadScenario : public ::testing::Test {
   static constexpr Position kMiddleCentre{960, 320};
   static constexpr Position kFarCentre{1600, 320};
 
-  AttackSquadScenario() { resetSquadGlobals(); }
-  ~AttackSquadScenario() override { resetSquadGlobals(); }
+  AttackSquadScenario() { resetBotGlobals(); }
+  ~AttackSquadScenario() override { resetBotGlobals(); }
 
   // Lays out the three regions and publishes the analysis, as the worker does. With a gap, the first
   // column of the middle region is walkable ground that belongs to no region.

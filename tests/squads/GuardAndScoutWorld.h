@@ -15,25 +15,11 @@
 #include "module/MatchState.h"
 #include "squads/AttackSquad.h"
 #include "squads/Scouting.h"
+#include "support/BotGlobals.h"
 
 namespace squads_test {
 
 namespace Types = BWAPI::UnitTypes;
-
-inline void resetScoutingAndMatch() {
-  mapAnalyzed.store(false);
-  analysisJustFinished.store(false);
-  homeRegion = nullptr;
-  scoutUnit = nullptr;
-  scoutWaypoints.clear();
-  waypointCount = 0;
-  nextWaypoint = 0;
-  squadStagingRegion = nullptr;
-  squadTargetRegion = nullptr;
-  knownEnemyTiles.clear();
-  buildManager.reset();
-  BWTA::setTerrain(nullptr);
-}
 
 // An open field whose start locations are listed in map order; the bot's player starts on the
 // first, the enemy on the second.
@@ -58,11 +44,11 @@ class GuardAndScoutWorld : public ::testing::Test {
 
   explicit GuardAndScoutWorld(BWAPI::Race enemyRace = BWAPI::Races::Protoss)
       : s(fieldWithStarts(64, 64, {kOwnStart, kEnemyStart}), enemyRace) {
-    resetScoutingAndMatch();
+    resetBotGlobals();
     // The kit learns the players' start tiles from the game it reads.
     BWTA::readMap();
   }
-  ~GuardAndScoutWorld() override { resetScoutingAndMatch(); }
+  ~GuardAndScoutWorld() override { resetBotGlobals(); }
 
   // The home region and the one east of it, joined by one chokepoint; the analysis marked finished.
   void layHomeTerrain() {

@@ -5,7 +5,6 @@
 
 using namespace BWAPI;
 using squads_test::fieldWithStarts;
-using squads_test::resetScoutingAndMatch;
 using squads_test::RowName;
 namespace Types = BWAPI::UnitTypes;
 
@@ -23,8 +22,8 @@ void PrintTo(const TourCase& row, std::ostream* out) { *out << row.name; }
 
 class Tour : public ::testing::TestWithParam<TourCase> {
  protected:
-  Tour() { resetScoutingAndMatch(); }
-  ~Tour() override { resetScoutingAndMatch(); }
+  Tour() { resetBotGlobals(); }
+  ~Tour() override { resetBotGlobals(); }
 };
 
 TEST_P(Tour, RingsOfTheOwnStartThenTheOthersAndTheScoutSentToTheFirst) {
@@ -84,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Four start locations ask for 9 + 3 * 8 = 33 points: every one is kept, none is lost.
 TEST(TourOfFourStarts, KeepsEveryPoint) {
-  resetScoutingAndMatch();
+  resetBotGlobals();
   host::Scenario s(fieldWithStarts(192, 192, {{40, 40}, {150, 150}, {40, 150}, {150, 40}}));
   host::HostUnit* worker = s.add(Types::Terran_SCV, {1, 1});
   ScoutRoute route;
@@ -95,7 +94,7 @@ TEST(TourOfFourStarts, KeepsEveryPoint) {
   EXPECT_EQ(scoutWaypoints[9], TilePosition(182, 150));
   EXPECT_EQ(scoutWaypoints[17], TilePosition(72, 150));
   EXPECT_EQ(scoutWaypoints[32], TilePosition(182, 72));
-  resetScoutingAndMatch();
+  resetBotGlobals();
 }
 
 // ---- The walk ----
