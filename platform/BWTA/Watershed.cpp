@@ -69,13 +69,19 @@ std::vector<int> flood(const ClearanceMap& clearance) {
   for (int i : floodOrder(clearance)) {
     const int x = i % w, y = i / w;
     int roots[4];
+    std::int32_t uphill[4];  // per root, the highest clearance (squared) of its neighbouring tiles
     int n = 0;
     auto look = [&](int j) {
       const int b = basinOf[static_cast<std::size_t>(j)];
       if (b < 0) return;
       const int r = basins.find(b);
+      const std::int32_t s = clearance.squared[static_cast<std::size_t>(j)];
       for (int k = 0; k < n; ++k)
-        if (roots[k] == r) return;
+        if (roots[k] == r) {
+          uphill[k] = std::max(uphill[k], s);
+          return;
+        }
+      uphill[n] = s;
       roots[n++] = r;
     };
     if (x > 0) look(i - 1);
@@ -88,11 +94,20 @@ std::vector<int> flood(const ClearanceMap& clearance) {
       basins.cells[static_cast<std::size_t>(b)] = 1;
       continue;
     }
-    // The largest neighbouring basin takes the tile (the first on ties) and absorbs the others
-    // that are not separated from it by a real constriction.
-    int main = roots[0];
-    for (int k = 1; k < n; ++k)
-      if (basins.cells[static_cast<std::size_t>(roots[k])] > basins.cells[static_cast<std::size_t>(main)]) main = roots[k];
+    // The tile drains uphill: it joins a basin it touches through a higher neighbour, the largest
+    // of those (the first on ties); only on level ground does any neighbour count. A tile's
+    // neighbour at the same clearance was flooded just before it, in row order: were it allowed
+    // to win over the uphill basin, a big basin would creep along every line of equal clearance
+    // (a strip beside a straight wall or the map's edge) as far as that line runs. The basin that
+    // takes the tile absorbs the others that are not separated from it by a real constriction.
+    const std::int32_t own = clearance.squared[static_cast<std::size_t>(i)];
+    bool anyUphill = false;
+    for (int k = 0; k < n; ++k) anyUphill = anyUphill || uphill[k] > own;
+    int main = -1;
+    for (int k = 0; k < n; ++k) {
+      if (anyUphill && uphill[k] <= own) continue;
+      if (main < 0 || basins.cells[static_cast<std::size_t>(roots[k])] > basins.cells[static_cast<std::size_t>(main)]) main = roots[k];
+    }
     if (n > 1) {
       const double height = clearance.at(i);
       for (int k = 0; k < n; ++k)
