@@ -68,20 +68,16 @@ std::vector<int> flood(const ClearanceMap& clearance) {
   Basins basins;
   for (int i : floodOrder(clearance)) {
     const int x = i % w, y = i / w;
-    int roots[4];
-    std::int32_t uphill[4];  // per root, the highest clearance (squared) of its neighbouring tiles
-    int n = 0;
+    int roots[4], near[4], nearRoot[4];  // distinct neighbouring basins; neighbouring tiles with theirs
+    int n = 0, m = 0;
     auto look = [&](int j) {
       const int b = basinOf[static_cast<std::size_t>(j)];
       if (b < 0) return;
       const int r = basins.find(b);
-      const std::int32_t s = clearance.squared[static_cast<std::size_t>(j)];
+      near[m] = j;
+      nearRoot[m++] = r;
       for (int k = 0; k < n; ++k)
-        if (roots[k] == r) {
-          uphill[k] = std::max(uphill[k], s);
-          return;
-        }
-      uphill[n] = s;
+        if (roots[k] == r) return;
       roots[n++] = r;
     };
     if (x > 0) look(i - 1);
@@ -100,15 +96,20 @@ std::vector<int> flood(const ClearanceMap& clearance) {
     // to win over the uphill basin, a big basin would creep along every line of equal clearance
     // (a strip beside a straight wall or the map's edge) as far as that line runs. The basin that
     // takes the tile absorbs the others that are not separated from it by a real constriction.
-    const std::int32_t own = clearance.squared[static_cast<std::size_t>(i)];
-    bool anyUphill = false;
-    for (int k = 0; k < n; ++k) anyUphill = anyUphill || uphill[k] > own;
-    int main = -1;
-    for (int k = 0; k < n; ++k) {
-      if (anyUphill && uphill[k] <= own) continue;
-      if (main < 0 || basins.cells[static_cast<std::size_t>(roots[k])] > basins.cells[static_cast<std::size_t>(main)]) main = roots[k];
-    }
+    int main = roots[0];
     if (n > 1) {
+      const std::int32_t own = clearance.squared[static_cast<std::size_t>(i)];
+      bool uphill[4] = {false, false, false, false};
+      bool anyUphill = false;
+      for (int t = 0; t < m; ++t)
+        if (clearance.squared[static_cast<std::size_t>(near[t])] > own)
+          for (int k = 0; k < n; ++k)
+            if (roots[k] == nearRoot[t]) anyUphill = uphill[k] = true;
+      main = -1;
+      for (int k = 0; k < n; ++k) {
+        if (anyUphill && !uphill[k]) continue;
+        if (main < 0 || basins.cells[static_cast<std::size_t>(roots[k])] > basins.cells[static_cast<std::size_t>(main)]) main = roots[k];
+      }
       const double height = clearance.at(i);
       for (int k = 0; k < n; ++k)
         if (roots[k] != main && shouldMerge(basins, main, roots[k], height)) basins.absorb(main, roots[k]);
