@@ -1,5 +1,6 @@
 #include "BWTA/Polygons.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -14,7 +15,8 @@ constexpr int kDx[4] = {1, 0, -1, 0};
 constexpr int kDy[4] = {0, 1, 0, -1};
 
 struct Loop {
-  std::vector<BWAPI::Position> vertices;  // pixels
+  std::vector<BWAPI::Position> vertices;  // pixels: the corners, and the points where the neighbour changes
+  std::vector<char> junction;             // per vertex: the neighbour across the outline changes there
   bool touchesOtherRegion = false;
 };
 
@@ -42,9 +44,13 @@ class Tracer {
     const int sx = x + startDx[s], sy = y + startDy[s], sd = s;  // top side: east from the top-left corner
     int vx = sx, vy = sy, d = sd;
     Loop loop;
+    int firstAcross = -1, previousAcross = -1;
     do {
       mark(vx, vy, d);
-      noteAcross(vx, vy, d, region, loop);
+      const int across = noteAcross(vx, vy, d, region, loop);
+      if (previousAcross < 0) firstAcross = across;
+      else if (across != previousAcross) markJunction(loop, {vx * 8, vy * 8});
+      previousAcross = across;
       vx += kDx[d];
       vy += kDy[d];
       // The two tiles ahead of the vertex, to the left and right of the direction of travel.
@@ -60,9 +66,13 @@ class Tracer {
       // 4-connected, like the region.
       if (aheadRight != region) next = (d + 1) % 4;
       else if (aheadLeft == region) next = (d + 3) % 4;
-      if (next != d) loop.vertices.push_back({vx * 8, vy * 8});
+      if (next != d) {
+        loop.vertices.push_back({vx * 8, vy * 8});
+        loop.junction.push_back(0);
+      }
       d = next;
     } while (!(vx == sx && vy == sy && d == sd));
+    if (previousAcross != firstAcross) markJunction(loop, {sx * 8, sy * 8});
     return loop;
   }
 
@@ -78,8 +88,17 @@ class Tracer {
     }
     visited_[static_cast<std::size_t>(cy * w_ + cx)] |= static_cast<std::uint8_t>(1u << side);
   }
-  // The walk tile on the left of that edge, across the border.
-  void noteAcross(int vx, int vy, int d, int region, Loop& loop) const {
+  // A point where the neighbour across the outline changes: a vertex of its own, or the corner
+  // just pushed there.
+  static void markJunction(Loop& loop, BWAPI::Position at) {
+    if (loop.vertices.empty() || !(loop.vertices.back() == at)) {
+      loop.vertices.push_back(at);
+      loop.junction.push_back(0);
+    }
+    loop.junction.back() = 1;
+  }
+  // The walk tile on the left of that edge, across the border: its label is returned.
+  int noteAcross(int vx, int vy, int d, int region, Loop& loop) const {
     int cx = 0, cy = 0;
     switch (d) {
       case 0: cx = vx; cy = vy - 1; break;
@@ -89,6 +108,7 @@ class Tracer {
     }
     const int other = label(cx, cy);
     if (other != 0 && other != region) loop.touchesOtherRegion = true;
+    return other;
   }
 
   const WalkRegions& r_;
@@ -138,6 +158,61 @@ void simplifyChain(const std::vector<BWAPI::Position>& v, std::size_t first, std
   }
 }
 
+bool before(BWAPI::Position a, BWAPI::Position b) { return a.y < b.y || (a.y == b.y && a.x < b.x); }
+
+// Simplifies a traced outline so that a border two regions share comes out the same in both
+// polygons, which then tile the ground without slivers or overlaps: the outline is cut at its
+// junctions (where the neighbour across it changes), and each piece is simplified from its end
+// that comes first in row order, whichever way round the region runs along it. A piece with a
+// single corner (a wall's corner where two borders meet) stays as traced. An outline with no
+// junction has one neighbour all round; it is cut at its first vertex in row order and the vertex
+// farthest from that one (the first in row order on ties), which the neighbour finds as well.
+std::vector<BWAPI::Position> simplifyTraced(const Loop& loop, double tolerance) {
+  const std::vector<BWAPI::Position>& v = loop.vertices;
+  const std::size_t n = v.size();
+  if (n <= 3) return v;
+  std::vector<char> keep(loop.junction.begin(), loop.junction.end());
+  if (std::find(keep.begin(), keep.end(), 1) == keep.end()) {
+    std::size_t first = 0;
+    for (std::size_t k = 1; k < n; ++k)
+      if (before(v[k], v[first])) first = k;
+    std::size_t far = first;
+    long farthest = -1;
+    for (std::size_t k = 0; k < n; ++k) {
+      const long dx = v[k].x - v[first].x, dy = v[k].y - v[first].y;
+      const long d2 = dx * dx + dy * dy;
+      if (d2 > farthest || (d2 == farthest && before(v[k], v[far]))) {
+        farthest = d2;
+        far = k;
+      }
+    }
+    keep[first] = keep[far] = 1;
+  }
+  std::vector<std::size_t> cuts;
+  for (std::size_t k = 0; k < n; ++k)
+    if (keep[k]) cuts.push_back(k);
+  std::vector<BWAPI::Position> piece;
+  std::vector<char> pieceKeep;
+  for (std::size_t c = 0; c < cuts.size(); ++c) {
+    const std::size_t a = cuts[c], b = c + 1 < cuts.size() ? cuts[c + 1] : cuts[0] + n;
+    if (b == a + 2) keep[(a + 1) % n] = 1;
+    if (b <= a + 2) continue;
+    piece.clear();
+    for (std::size_t k = a; k <= b; ++k) piece.push_back(v[k % n]);
+    const bool reversed = before(piece.back(), piece.front());
+    if (reversed) std::reverse(piece.begin(), piece.end());
+    pieceKeep.assign(piece.size(), 0);
+    simplifyChain(piece, 0, piece.size() - 1, tolerance, pieceKeep);
+    for (std::size_t k = 1; k + 1 < piece.size(); ++k)
+      if (pieceKeep[k]) keep[(reversed ? b - k : a + k) % n] = 1;
+  }
+  std::vector<BWAPI::Position> out;
+  for (std::size_t k = 0; k < n; ++k)
+    if (keep[k]) out.push_back(v[k]);
+  if (out.size() < 3) return v;
+  return out;
+}
+
 }  // namespace
 
 std::vector<BWAPI::Position> simplifyOutline(const std::vector<BWAPI::Position>& outline, double tolerance) {
@@ -180,11 +255,11 @@ std::vector<Polygon> tracePolygons(const WalkRegions& regions) {
         // which nothing of the region lies above: it is the outer one.
         if (!hasOutline[static_cast<std::size_t>(region - 1)]) {
           hasOutline[static_cast<std::size_t>(region - 1)] = 1;
-          static_cast<std::vector<BWAPI::Position>&>(polygon) = simplifyOutline(loop.vertices, tuning::kPolygonTolerance);
+          static_cast<std::vector<BWAPI::Position>&>(polygon) = simplifyTraced(loop, tuning::kPolygonTolerance);
           continue;
         }
         if (!loop.touchesOtherRegion && shoelaceArea(loop.vertices) < tuning::kMinHoleArea) continue;
-        polygon.addHole(Polygon(simplifyOutline(loop.vertices, tuning::kPolygonTolerance)));
+        polygon.addHole(Polygon(simplifyTraced(loop, tuning::kPolygonTolerance)));
       }
     }
   return polygons;

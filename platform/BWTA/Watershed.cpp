@@ -68,12 +68,14 @@ std::vector<int> flood(const ClearanceMap& clearance) {
   Basins basins;
   for (int i : floodOrder(clearance)) {
     const int x = i % w, y = i / w;
-    int roots[4];
-    int n = 0;
+    int roots[4], near[4], nearRoot[4];  // distinct neighbouring basins; neighbouring tiles with theirs
+    int n = 0, m = 0;
     auto look = [&](int j) {
       const int b = basinOf[static_cast<std::size_t>(j)];
       if (b < 0) return;
       const int r = basins.find(b);
+      near[m] = j;
+      nearRoot[m++] = r;
       for (int k = 0; k < n; ++k)
         if (roots[k] == r) return;
       roots[n++] = r;
@@ -88,12 +90,26 @@ std::vector<int> flood(const ClearanceMap& clearance) {
       basins.cells[static_cast<std::size_t>(b)] = 1;
       continue;
     }
-    // The largest neighbouring basin takes the tile (the first on ties) and absorbs the others
-    // that are not separated from it by a real constriction.
+    // The tile drains uphill: it joins a basin it touches through a higher neighbour, the largest
+    // of those (the first on ties); only on level ground does any neighbour count. A tile's
+    // neighbour at the same clearance was flooded just before it, in row order: were it allowed
+    // to win over the uphill basin, a big basin would creep along every line of equal clearance
+    // (a strip beside a straight wall or the map's edge) as far as that line runs. The basin that
+    // takes the tile absorbs the others that are not separated from it by a real constriction.
     int main = roots[0];
-    for (int k = 1; k < n; ++k)
-      if (basins.cells[static_cast<std::size_t>(roots[k])] > basins.cells[static_cast<std::size_t>(main)]) main = roots[k];
     if (n > 1) {
+      const std::int32_t own = clearance.squared[static_cast<std::size_t>(i)];
+      bool uphill[4] = {false, false, false, false};
+      bool anyUphill = false;
+      for (int t = 0; t < m; ++t)
+        if (clearance.squared[static_cast<std::size_t>(near[t])] > own)
+          for (int k = 0; k < n; ++k)
+            if (roots[k] == nearRoot[t]) anyUphill = uphill[k] = true;
+      main = -1;
+      for (int k = 0; k < n; ++k) {
+        if (anyUphill && !uphill[k]) continue;
+        if (main < 0 || basins.cells[static_cast<std::size_t>(roots[k])] > basins.cells[static_cast<std::size_t>(main)]) main = roots[k];
+      }
       const double height = clearance.at(i);
       for (int k = 0; k < n; ++k)
         if (roots[k] != main && shouldMerge(basins, main, roots[k], height)) basins.absorb(main, roots[k]);

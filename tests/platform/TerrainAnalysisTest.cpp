@@ -218,6 +218,38 @@ TEST(TerrainAnalysis, ALargeMapIsAnalysedWhole) {
   EXPECT_EQ((*terrain->regions().begin())->getReachableRegions().size(), 64u);
 }
 
+TEST(TerrainAnalysis, ARegionDoesNotCreepAlongTheMapEdge) {
+  // A room across the top; a passage three tiles wide runs down along the map's side edge, walled
+  // off from the rest, widens into a bay halfway and opens into a second room at the bottom. The
+  // passage's tiles nearest the edge are as far from the wall as one another all the way down: the
+  // top room must not take them past the bay. The same map mirrored puts the passage on the west.
+  for (const bool west : {false, true}) {
+    SCOPED_TRACE(west ? "west edge" : "east edge");
+    std::vector<std::string> rows;
+    for (int y = 0; y < 40; ++y) {
+      std::string row(32, '#');
+      for (int x = 0; x < 32; ++x) {
+        const bool top = y < 10, passage = x >= 29, bay = y >= 18 && y <= 22 && x >= 24, bottom = y >= 32;
+        if (top || passage || bay || bottom) row[static_cast<std::size_t>(west ? 31 - x : x)] = '.';
+      }
+      rows.push_back(row);
+    }
+    const auto terrain = BWTA::analyzeMap(drawnMap(rows));
+    const BWTA::Region* topRoom = terrain->regionAt({16, 4});
+    const BWTA::Region* bay = terrain->regionAt({west ? 5 : 26, 20});
+    const BWTA::Region* bottomRoom = terrain->regionAt({16, 36});
+    ASSERT_TRUE(topRoom != nullptr && bay != nullptr && bottomRoom != nullptr);
+    EXPECT_NE(topRoom, bay);
+    EXPECT_NE(bay, bottomRoom);
+    int creeping = 0;
+    for (int y = 18; y < 40; ++y)
+      for (int x = 0; x < 32; ++x) creeping += terrain->regionAt({x, y}) == topRoom ? 1 : 0;
+    EXPECT_EQ(creeping, 0) << "tiles of the top room at or below the bay";
+    // The top room's one way out is down the passage.
+    EXPECT_EQ(topRoom->getChokepoints().size(), 1u);
+  }
+}
+
 TEST(TerrainAnalysis, PolygonsCoverTheirRegionsAndLeaveLargeHolesOut) {
   // A room with a pillar of 4 x 4 tiles in its middle (however the room is cut into regions).
   std::vector<std::string> rows = filled(24, 24, '#');

@@ -1,6 +1,7 @@
 // The terrain analysis on the five tournament maps: the properties the bot relies on, one table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <string>
@@ -179,6 +180,32 @@ TEST_P(TerrainRealMaps, AnalysisHasThePropertiesTheBotReliesOn) {
     if (connected[static_cast<std::size_t>(t)] || !walkableTile(map, tile)) continue;
     EXPECT_EQ(BWTA::groundDistance(terrain, map.startLocations.front(), tile), -1);
     break;  // one separated tile is enough
+  }
+}
+
+TEST_P(TerrainRealMaps, StartRegionsKeepToTheirBase) {
+  // A main is a plateau around its base: the start's region reaches no farther than this many build
+  // tiles from the depot (the largest main of the five maps reaches 32). A region that crept along
+  // a strip beside the map's edge reached three times as far, and the home entrance went with it.
+  constexpr int kMainReach = 40;
+  const std::string name = GetParam().name;
+  const BWTA::MapInput map = host::fromMapData(terrain_test::loadSharedMap(name));
+  ASSERT_GT(map.width, 0);
+  const auto terrain = BWTA::analyzeMap(map);
+  for (const BWTA::BaseLocation* start : terrain->startLocations()) {
+    const TilePosition depot = start->getTilePosition();
+    int reach = 0;
+    TilePosition farthest = depot;
+    for (int y = 0; y < map.height; ++y)
+      for (int x = 0; x < map.width; ++x) {
+        if (terrain->regionAt({x, y}) != start->getRegion()) continue;
+        const int d = std::max(std::abs(x - depot.x), std::abs(y - depot.y));
+        if (d > reach) {
+          reach = d;
+          farthest = {x, y};
+        }
+      }
+    EXPECT_LE(reach, kMainReach) << "start " << depot.x << "," << depot.y << " reaches " << farthest.x << "," << farthest.y;
   }
 }
 
