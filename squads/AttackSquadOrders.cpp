@@ -77,8 +77,10 @@ void AttackSquad::attackTarget(BWAPI::Unit* enemy) {
 }
 
 void AttackSquad::regroup() {
+  // The home region is the analysis worker's until the map is analysed: not a pointer to read before.
+  if (!mapAnalyzed.load(std::memory_order_acquire)) return;
   BWTA::Region* fallback = regroupRegion();
-  if (!mapAnalyzed.load() || squadStagingRegion == fallback) return;
+  if (squadStagingRegion == fallback) return;
   if (squadStagingRegion == nullptr || fallback == nullptr) return;
   const auto path = BWTA::getShortestPath(centreTile(squadStagingRegion), centreTile(fallback));
   if (BWTA::Region* next = firstRegionAfter(path, squadStagingRegion)) {
