@@ -40,11 +40,13 @@ bool startBurrow(World& world, HostUnit& unit) {
   return true;
 }
 
-void unburrow(World& world, HostUnit& unit) {
-  if (!unit.isBurrowed()) return;
+bool unburrow(World& world, HostUnit& unit) {
+  if (!unit.isBurrowed()) return false;
+  halt(world, unit);
+  unit.setActivity(Activity::Idle);
   unit.setBurrowed(false);
   unit.setAttackTarget(nullptr);
-  (void)world;
+  return true;
 }
 
 }  // namespace host::rules

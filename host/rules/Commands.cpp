@@ -2,6 +2,7 @@
 // activity out (FrameStep.cpp).
 #include "host/rules/Abilities.h"
 #include "host/rules/Activities.h"
+#include "host/rules/CombatRules.h"
 #include "host/rules/Movement.h"
 #include "host/rules/Rules.h"
 #include "host/world/World.h"
@@ -98,6 +99,8 @@ bool applyCommand(World& world, HostUnit& unit, const Command& command) {
       return startSiege(world, unit, true);
     case OrderKind::Unsiege:
       return startSiege(world, unit, false);
+    case OrderKind::Unburrow:
+      return unburrow(world, unit);
     case OrderKind::Load:
       if (!alive(command.target)) return false;
       // A transport told to load a unit calls the unit in; a unit told to load goes in.
