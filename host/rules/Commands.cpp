@@ -37,13 +37,14 @@ bool rightClickUnit(World& world, HostUnit& unit, HostUnit* target) {
     unit.setAttackTarget(target);
     return true;
   }
-  if (!type.canMove() || target == &unit) return false;
+  if (!type.canMove() || unit.isBurrowed() || target == &unit) return false;
   unit.setActivity(Activity::Follow, target, target->getPosition());
   return true;
 }
 
 bool moveOrder(World& world, HostUnit& unit, Activity activity, BWAPI::Position position) {
-  if (!unit.getType().canMove() || !unit.isCompleted()) return false;
+  // A burrowed unit has to come up before it can walk.
+  if (!unit.getType().canMove() || !unit.isCompleted() || unit.isBurrowed()) return false;
   halt(world, unit);
   unit.setActivity(activity, nullptr, position);
   unit.setAttackTarget(nullptr);

@@ -231,9 +231,10 @@ TEST(Spells, UnburrowBringsTheUnitBackUpAndLetsItWalk) {
   s.enemy()->setResearched(TechTypes::Burrowing, true);
   ASSERT_TRUE(ling->useTech(TechTypes::Burrowing));
   ASSERT_TRUE(ling->isBurrowed());
-  ling->move({500, 300});
+  EXPECT_FALSE(ling->move({500, 300})) << "a burrowed unit has to come up first";
+  EXPECT_FALSE(ling->rightClick(lurker));
   s.run(10);
-  EXPECT_EQ(ling->getPosition(), Position(300, 300)) << "a burrowed unit stays put";
+  EXPECT_EQ(ling->getPosition(), Position(300, 300));
   ASSERT_TRUE(ling->unburrow());
   EXPECT_FALSE(ling->isBurrowed());
   EXPECT_TRUE(ling->isIdle());
