@@ -35,7 +35,8 @@ bool startResearch(World& world, HostUnit& building, BWAPI::TechType tech) {
 bool startUpgrade(World& world, HostUnit& building, BWAPI::UpgradeType upgrade) {
   HostPlayer& player = *building.owner();
   const int level = player.upgradeLevel(upgrade) + 1;
-  if (!countsAs(building.getType(), upgrade.whatUpgrades()) || isBusy(building) || level > upgrade.maxRepeats()) return false;
+  if (!countsAs(building.getType(), upgrade.whatUpgrades()) || isBusy(building) || level > upgrade.maxRepeats())
+    return false;
   if (anyOwnUnit(player, [&](const HostUnit& unit) { return unit.upgradingType() == upgrade; })) return false;
   const BWAPI::UnitType needed = upgrade.whatsRequired(level);
   if (needed != BWAPI::UnitTypes::None && !ownsCompleted(player, needed)) return false;
