@@ -26,6 +26,8 @@ bool usable(const HostUnit& unit, BWAPI::TechType tech) {
 
 bool useTech(World& world, HostUnit& unit, const Command& command) {
   const BWAPI::TechType tech = command.tech;
+  // Burrowing answers to its own rules: a Lurker goes down without the research.
+  if (tech == BWAPI::TechTypes::Burrowing) return command.kind == OrderKind::UseTech && startBurrow(world, unit);
   if (!usable(unit, tech)) return false;
   if (tech == BWAPI::TechTypes::Nuclear_Strike) {
     // Only with a missile ready in a silo; a strike on a unit falls where the unit stands now. A
@@ -45,7 +47,6 @@ bool useTech(World& world, HostUnit& unit, const Command& command) {
     case OrderKind::UseTech:
       if (tech == BWAPI::TechTypes::Personnel_Cloaking || tech == BWAPI::TechTypes::Cloaking_Field)
         return startCloaking(world, unit, tech);
-      if (tech == BWAPI::TechTypes::Burrowing) return startBurrow(world, unit);
       if (tech != BWAPI::TechTypes::Stim_Packs || unit.getHitPoints() <= kStimHitPointCost) return false;
       unit.setHitPoints(unit.getHitPoints() - kStimHitPointCost);
       unit.effects().stim = kStimFrames;

@@ -23,9 +23,9 @@ bool startMining(World& world, HostUnit& worker, HostUnit& patch);
 bool startGas(World& world, HostUnit& worker, HostUnit& refinery);
 void stepMinerals(World& world, HostUnit& worker);
 void stepGas(World& world, HostUnit& worker);
-// Sends a carrying worker to the nearest completed depot; false when the player has none.
+// Sends a carrying worker to the nearest depot that takes cargo; false when the player has none.
 bool returnCargo(World& world, HostUnit& worker);
-// The player's completed resource depot nearest to the unit, or null.
+// The player's depot that takes cargo now (see worksAsDepot) nearest to the unit, or null.
 HostUnit* nearestDepot(World& world, const HostUnit& unit);
 
 // ---- Supply.cpp ----
@@ -34,7 +34,8 @@ HostUnit* nearestDepot(World& world, const HostUnit& unit);
 void holdSupply(World& world, HostUnit& holder, int amount);
 void passSupply(World& world, HostUnit& from, HostUnit& to, int amount);
 void releaseSupply(World& world, HostUnit& holder);
-// A completed building adds what its type provides to its owner's supply total.
+// A completed building adds what its type provides to its owner's supply total (a lair grown from a
+// hatchery only what the hatchery did not already give).
 void provideSupply(World& world, HostUnit& building);
 void stepSupply(World& world);
 bool hasSupplyFor(const HostPlayer& player, int amount);
@@ -65,7 +66,17 @@ bool startAddon(World& world, HostUnit& parent, BWAPI::UnitType type);
 void announceCreate(World& world, HostUnit& unit);
 
 // ---- TechTree.cpp ----
-// Whether the player has a finished unit of the type (whoever looks).
+// Whether a unit of `type` meets a requirement or an order that names `named`: the type itself or a
+// later tier of it, as the game's tech tree has it (a Lair is a Hatchery, a Hive is both).
+bool countsAs(BWAPI::UnitType type, BWAPI::UnitType named);
+// The type whose job the unit does now: its own once finished; while a Zerg building morphs into the
+// next (a hatchery into a lair), the one it was; None for a unit still being made.
+BWAPI::UnitType workingType(const HostUnit& unit);
+// Whether the unit does the job of a finished `named` now (see countsAs and workingType).
+bool servesAs(const HostUnit& unit, BWAPI::UnitType named);
+// Whether workers can hand their cargo to the unit now (a finished depot, or one morphing up a tier).
+bool worksAsDepot(const HostUnit& unit);
+// Whether the player has a finished unit of the type, or of a later tier of it (whoever looks).
 bool ownsCompleted(const HostPlayer& player, BWAPI::UnitType type);
 
 // ---- Research.cpp ----

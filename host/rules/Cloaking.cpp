@@ -1,6 +1,7 @@
 // Cloaking and burrowing: a Ghost or Wraith with its cloaking researched pays 25 energy to cloak and
 // then a little every frame until it decloaks or runs dry; a Zerg ground unit with Burrowing (a
-// Lurker needs no research) stops and hides in the ground. Either way only detection shows it.
+// Lurker needs no research) stops and hides in the ground, and comes up again when told to unburrow.
+// Either way only detection shows it.
 #include <algorithm>
 
 #include "host/rules/CombatParts.h"
@@ -40,11 +41,13 @@ bool startBurrow(World& world, HostUnit& unit) {
   return true;
 }
 
-void unburrow(World& world, HostUnit& unit) {
-  if (!unit.isBurrowed()) return;
+bool unburrow(World& world, HostUnit& unit) {
+  if (!unit.isBurrowed()) return false;
+  halt(world, unit);
+  unit.setActivity(Activity::Idle);
   unit.setBurrowed(false);
   unit.setAttackTarget(nullptr);
-  (void)world;
+  return true;
 }
 
 }  // namespace host::rules

@@ -100,6 +100,7 @@ bool startCloaking(World& world, HostUnit& unit, BWAPI::TechType tech);
 void decloak(World& world, HostUnit& unit);
 // Zerg burrowing: the unit stops and hides (cloaked to those without detection).
 bool startBurrow(World& world, HostUnit& unit);
-void unburrow(World& world, HostUnit& unit);
+// Comes up again at once, as burrowing goes down at once; false when the unit is not burrowed.
+bool unburrow(World& world, HostUnit& unit);
 
 }  // namespace host::rules

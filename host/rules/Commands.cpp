@@ -2,6 +2,7 @@
 // activity out (FrameStep.cpp).
 #include "host/rules/Abilities.h"
 #include "host/rules/Activities.h"
+#include "host/rules/CombatRules.h"
 #include "host/rules/Movement.h"
 #include "host/rules/Rules.h"
 #include "host/world/World.h"
@@ -36,13 +37,14 @@ bool rightClickUnit(World& world, HostUnit& unit, HostUnit* target) {
     unit.setAttackTarget(target);
     return true;
   }
-  if (!type.canMove() || target == &unit) return false;
+  if (!type.canMove() || unit.isBurrowed() || target == &unit) return false;
   unit.setActivity(Activity::Follow, target, target->getPosition());
   return true;
 }
 
 bool moveOrder(World& world, HostUnit& unit, Activity activity, BWAPI::Position position) {
-  if (!unit.getType().canMove() || !unit.isCompleted()) return false;
+  // A burrowed unit has to come up before it can walk.
+  if (!unit.getType().canMove() || !unit.isCompleted() || unit.isBurrowed()) return false;
   halt(world, unit);
   unit.setActivity(activity, nullptr, position);
   unit.setAttackTarget(nullptr);
@@ -98,6 +100,8 @@ bool applyCommand(World& world, HostUnit& unit, const Command& command) {
       return startSiege(world, unit, true);
     case OrderKind::Unsiege:
       return startSiege(world, unit, false);
+    case OrderKind::Unburrow:
+      return unburrow(world, unit);
     case OrderKind::Load:
       if (!alive(command.target)) return false;
       // A transport told to load a unit calls the unit in; a unit told to load goes in.

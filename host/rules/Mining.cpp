@@ -124,7 +124,7 @@ HostUnit* nearestDepot(World& world, const HostUnit& unit) {
   double bestDistance = std::numeric_limits<double>::max();
   for (BWAPI::Unit* handle : unit.owner()->ownUnits()) {
     auto* depot = static_cast<HostUnit*>(handle);
-    if (!depot->getType().isResourceDepot() || !depot->isCompleted()) continue;
+    if (!worksAsDepot(*depot)) continue;
     const double distance = edgeDistance(*depot, unit);
     if (distance < bestDistance) best = depot, bestDistance = distance;
   }
@@ -176,7 +176,7 @@ void stepMinerals(World& world, HostUnit& worker) {
     }
     case Activity::ReturnMinerals:
     case Activity::ReturnGas: {
-      if (target == nullptr || !target->alive() || !target->isCompleted()) {
+      if (target == nullptr || !worksAsDepot(*target)) {
         if (!returnCargo(world, worker)) becomeIdle(world, worker);
         return;
       }

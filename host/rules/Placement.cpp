@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "host/rules/Activities.h"
 #include "host/rules/GameConstants.h"
 #include "host/rules/Rules.h"
 #include "host/world/World.h"
@@ -39,7 +40,8 @@ bool insideEllipse(int dx, int dy, int halfWidth, int halfHeight) {
   return nx * nx + ny * ny <= 1.0;
 }
 
-// Creep lies under Zerg buildings and around the completed ones that spread it.
+// Creep lies under Zerg buildings and around the completed ones that spread it (and those morphing
+// from one, as a hatchery into a lair).
 bool hasCreep(const World& world, int x, int y) {
   for (BWAPI::Unit* handle : world.liveUnits()) {
     auto* unit = static_cast<HostUnit*>(handle);
@@ -47,7 +49,7 @@ bool hasCreep(const World& world, int x, int y) {
     if (!type.isBuilding() || type.getRace() != BWAPI::Races::Zerg) continue;
     const BWAPI::TilePosition at = unit->getTilePosition();
     if (x >= at.x && x < at.x + type.tileWidth() && y >= at.y && y < at.y + type.tileHeight()) return true;
-    if (!type.createsCreep() || !unit->isCompleted()) continue;
+    if (!workingType(*unit).createsCreep()) continue;
     const int cx = unit->getPosition().x / 32, cy = unit->getPosition().y / 32;
     if (insideEllipse(x - cx, y - cy, kCreepHalfWidthTiles, kCreepHalfHeightTiles)) return true;
   }

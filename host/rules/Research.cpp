@@ -1,6 +1,7 @@
 // Research and upgrades: one at a time per building, paid when started, done after the tech's or the
-// level's time. An upgrade's later levels may need another building; a tech or upgrade level under
-// way in one building cannot be started in another.
+// level's time. A tech may need another building (Lurker Aspect a Lair) and an upgrade's later levels
+// may too; a tech or upgrade level under way in one building cannot be started in another. A Lair
+// or Hive does what a Hatchery (or Lair) researches.
 #include "host/rules/Activities.h"
 #include "host/rules/Rules.h"
 #include "host/world/World.h"
@@ -19,7 +20,9 @@ bool anyOwnUnit(const HostPlayer& player, Test test) {
 
 bool startResearch(World& world, HostUnit& building, BWAPI::TechType tech) {
   HostPlayer& player = *building.owner();
-  if (tech.whatResearches() != building.getType() || isBusy(building) || player.hasResearched(tech)) return false;
+  if (!countsAs(building.getType(), tech.whatResearches()) || isBusy(building) || player.hasResearched(tech))
+    return false;
+  if (tech.requiredUnit() != BWAPI::UnitTypes::None && !ownsCompleted(player, tech.requiredUnit())) return false;
   if (anyOwnUnit(player, [&](const HostUnit& unit) { return unit.researchingTech() == tech; })) return false;
   if (!canPay(player, tech.mineralPrice(), tech.gasPrice())) return false;
   pay(player, tech.mineralPrice(), tech.gasPrice());
@@ -32,7 +35,8 @@ bool startResearch(World& world, HostUnit& building, BWAPI::TechType tech) {
 bool startUpgrade(World& world, HostUnit& building, BWAPI::UpgradeType upgrade) {
   HostPlayer& player = *building.owner();
   const int level = player.upgradeLevel(upgrade) + 1;
-  if (upgrade.whatUpgrades() != building.getType() || isBusy(building) || level > upgrade.maxRepeats()) return false;
+  if (!countsAs(building.getType(), upgrade.whatUpgrades()) || isBusy(building) || level > upgrade.maxRepeats())
+    return false;
   if (anyOwnUnit(player, [&](const HostUnit& unit) { return unit.upgradingType() == upgrade; })) return false;
   const BWAPI::UnitType needed = upgrade.whatsRequired(level);
   if (needed != BWAPI::UnitTypes::None && !ownsCompleted(player, needed)) return false;

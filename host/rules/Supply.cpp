@@ -58,9 +58,11 @@ void releaseSupply(World& world, HostUnit& holder) {
 }
 
 void provideSupply(World& world, HostUnit& building) {
-  const int amount = building.getType().supplyProvided();
-  if (amount <= 0 || building.owner() == nullptr) return;
+  if (building.getType().supplyProvided() <= 0 || building.owner() == nullptr) return;
   UnitState& state = unitState(world, building);
+  // A lair that grew from a hatchery already provides the hatchery's share; it takes only the rest.
+  const int amount = building.getType().supplyProvided() - state.providedSupply;
+  if (amount <= 0) return;
   state.providedSupply += amount;
   state.supplyOwner = building.owner();
   changeTotal(*building.owner(), amount);
@@ -93,7 +95,7 @@ void recountSupply(World& world, HostPlayer& player) {
     } else {
       holdSupply(world, unit, unit.getType().supplyRequired());
     }
-    if (unit.isCompleted()) provideSupply(world, unit);
+    if (workingType(unit) != BWAPI::UnitTypes::None) provideSupply(world, unit);  // a morphing lair too
   }
 }
 

@@ -32,9 +32,34 @@ const HostUnit* larvaOf(const World& world, const HostUnit& hatchery) {
 
 }  // namespace
 
+bool countsAs(BWAPI::UnitType type, BWAPI::UnitType named) {
+  if (type == named) return true;
+  if (named == BWAPI::UnitTypes::Zerg_Hatchery) return type == BWAPI::UnitTypes::Zerg_Lair || type == BWAPI::UnitTypes::Zerg_Hive;
+  if (named == BWAPI::UnitTypes::Zerg_Lair) return type == BWAPI::UnitTypes::Zerg_Hive;
+  return false;
+}
+
+BWAPI::UnitType workingType(const HostUnit& unit) {
+  if (!unit.alive()) return BWAPI::UnitTypes::None;
+  if (unit.isCompleted()) return unit.getType();
+  // A Zerg building morphing into the next one (a hatchery into a lair, a creep colony into a sunken)
+  // goes on working as what it was until the morph is done.
+  const BWAPI::UnitType before = unit.getType().whatBuilds();
+  if (unit.getType().getRace() == BWAPI::Races::Zerg && unit.getType().isBuilding() && before.isBuilding())
+    return before;
+  return BWAPI::UnitTypes::None;
+}
+
+bool servesAs(const HostUnit& unit, BWAPI::UnitType named) {
+  const BWAPI::UnitType type = workingType(unit);
+  return type != BWAPI::UnitTypes::None && countsAs(type, named);
+}
+
+bool worksAsDepot(const HostUnit& unit) { return workingType(unit).isResourceDepot(); }
+
 bool ownsCompleted(const HostPlayer& player, BWAPI::UnitType type) {
   for (BWAPI::Unit* unit : player.ownUnits())
-    if (unit->getType() == type && unit->isCompleted()) return true;
+    if (servesAs(*static_cast<const HostUnit*>(unit), type)) return true;
   return false;
 }
 

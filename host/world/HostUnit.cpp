@@ -101,6 +101,7 @@ bool HostUnit::upgrade(BWAPI::UpgradeType type) { return issue({.kind = OrderKin
 bool HostUnit::repair(BWAPI::Unit* target) { return issue({.kind = OrderKind::Repair, .target = asHost(target)}); }
 bool HostUnit::siege() { return issue({.kind = OrderKind::Siege}); }
 bool HostUnit::unsiege() { return issue({.kind = OrderKind::Unsiege}); }
+bool HostUnit::unburrow() { return issue({.kind = OrderKind::Unburrow}); }
 bool HostUnit::load(BWAPI::Unit* target) { return issue({.kind = OrderKind::Load, .target = asHost(target)}); }
 bool HostUnit::holdPosition() { return issue({.kind = OrderKind::HoldPosition}); }
 bool HostUnit::stop() { return issue({.kind = OrderKind::Stop}); }

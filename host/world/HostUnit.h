@@ -90,6 +90,7 @@ class HostUnit final : public BWAPI::Unit {
   bool repair(BWAPI::Unit* target) override;
   bool siege() override;
   bool unsiege() override;
+  bool unburrow() override;
   bool load(BWAPI::Unit* target) override;
   bool holdPosition() override;
   bool stop() override;

@@ -19,6 +19,7 @@ const char* orderKindName(OrderKind kind) {
     case OrderKind::Repair: return "repair";
     case OrderKind::Siege: return "siege";
     case OrderKind::Unsiege: return "unsiege";
+    case OrderKind::Unburrow: return "unburrow";
     case OrderKind::Load: return "load";
     case OrderKind::HoldPosition: return "hold position";
     case OrderKind::Stop: return "stop";

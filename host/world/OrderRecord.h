@@ -24,6 +24,7 @@ enum class OrderKind {
   Repair,
   Siege,
   Unsiege,
+  Unburrow,
   Load,
   HoldPosition,
   Stop,

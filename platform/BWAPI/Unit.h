@@ -76,6 +76,7 @@ class Unit {
   virtual bool repair(Unit* target) = 0;
   virtual bool siege() = 0;
   virtual bool unsiege() = 0;
+  virtual bool unburrow() = 0;
   virtual bool load(Unit* target) = 0;
   virtual bool holdPosition() = 0;
   virtual bool stop() = 0;

@@ -2,6 +2,7 @@
 // Zerg, warp-ins in pylon power for Protoss.
 #include <gtest/gtest.h>
 
+#include "host/rules/Activities.h"
 #include "host/rules/GameConstants.h"
 #include "host/rules/Rules.h"
 #include "host/scenario/Scenario.h"
@@ -103,4 +104,83 @@ TEST(Protoss, ProbesStartWarpInsInPylonPowerAndWalkOff) {
   EXPECT_TRUE(gateways[0]->isBeingConstructed());
   s.step(UnitTypes::Protoss_Gateway.buildTime());
   EXPECT_TRUE(gateways[0]->isCompleted());
+}
+
+// A Lair is a Hatchery and a Hive is both, for cargo, creep, larvae, production, requirements and
+// research, from the moment the hatchery starts morphing up a tier.
+TEST(Zerg, ALairGoesOnWorkingAsAHatcheryWhileAndAfterItMorphs) {
+  using host::OrderKind;
+  using host::rules::canMake;
+  host::Scenario s(host::openMap(40, 40), Races::Zerg);
+  host::HostPlayer* zerg = s.enemy();
+  host::HostUnit* hatchery = s.add(UnitTypes::Zerg_Hatchery, {10, 10}, zerg);
+  s.add(UnitTypes::Zerg_Spawning_Pool, {20, 10}, zerg);
+  host::HostUnit* den = s.add(UnitTypes::Zerg_Hydralisk_Den, {20, 14}, zerg);
+  host::HostUnit* drone = s.add(UnitTypes::Zerg_Drone, {12, 20}, zerg);
+  s.add(UnitTypes::Zerg_Overlord, {30, 30}, zerg);
+  host::rules::addLarva(s.world(), *hatchery);
+  host::rules::recountSupply(s.world(), *zerg);
+  s.setMinerals(5000, zerg);
+  s.setGas(5000, zerg);
+  const int supply = zerg->supplyTotal();
+  // Lurker Aspect waits for a Lair.
+  EXPECT_FALSE(s.world().issue(*den, {.kind = OrderKind::Research, .tech = TechTypes::Lurker_Aspect}));
+
+  ASSERT_TRUE(s.world().issue(*hatchery, {.kind = OrderKind::Train, .unitType = UnitTypes::Zerg_Lair}));
+  ASSERT_EQ(hatchery->getType(), UnitTypes::Zerg_Lair);
+  ASSERT_FALSE(hatchery->isCompleted());
+  // Mid-morph: its creep stays, a drone brings its cargo home, the pool's requirement holds, larvae
+  // still hatch.
+  EXPECT_TRUE(host::rules::canPlace(s.world(), zerg, drone, {14, 14}, UnitTypes::Zerg_Evolution_Chamber));
+  drone->setCarried(8, 0);
+  const int before = zerg->minerals();
+  EXPECT_TRUE(s.world().issue(*drone, {.kind = OrderKind::RightClickUnit, .target = hatchery}));
+  s.step(200);
+  EXPECT_EQ(drone->carriedMinerals(), 0);
+  EXPECT_EQ(zerg->minerals(), before + 8);
+  EXPECT_TRUE(canMake(s.world(), zerg, nullptr, UnitTypes::Zerg_Evolution_Chamber));
+  EXPECT_TRUE(s.world().issue(*hatchery, {.kind = OrderKind::Train, .unitType = UnitTypes::Zerg_Drone}));
+  // But what needs the Lair itself waits for it.
+  EXPECT_FALSE(canMake(s.world(), zerg, nullptr, UnitTypes::Zerg_Spire));
+  EXPECT_FALSE(s.world().issue(*den, {.kind = OrderKind::Research, .tech = TechTypes::Lurker_Aspect}));
+
+  s.step(UnitTypes::Zerg_Lair.buildTime());
+  ASSERT_TRUE(hatchery->isCompleted());
+  EXPECT_EQ(zerg->supplyTotal(), supply) << "the Lair provides what the Hatchery did, not twice";
+  drone->setCarried(8, 0);
+  const int later = zerg->minerals();
+  ASSERT_TRUE(s.world().issue(*drone, {.kind = OrderKind::RightClickUnit, .target = hatchery}));
+  s.step(200);
+  EXPECT_EQ(zerg->minerals(), later + 8);
+  EXPECT_TRUE(canMake(s.world(), zerg, nullptr, UnitTypes::Zerg_Evolution_Chamber));
+  EXPECT_TRUE(canMake(s.world(), zerg, nullptr, UnitTypes::Zerg_Spire));
+  EXPECT_TRUE(s.world().issue(*hatchery, {.kind = OrderKind::Train, .unitType = UnitTypes::Zerg_Drone}));
+  EXPECT_TRUE(s.world().issue(*den, {.kind = OrderKind::Research, .tech = TechTypes::Lurker_Aspect}));
+  // What a Hatchery researches, a Lair researches (once it is not busy).
+  EXPECT_TRUE(s.world().issue(*hatchery, {.kind = OrderKind::Research, .tech = TechTypes::Burrowing}));
+}
+
+TEST(Zerg, AHiveCountsAsALairAndAHatchery) {
+  using host::rules::countsAs;
+  struct Case {
+    UnitType type, named;
+    bool counts;
+  };
+  for (const Case& c : {Case{UnitTypes::Zerg_Lair, UnitTypes::Zerg_Hatchery, true},
+                        Case{UnitTypes::Zerg_Hive, UnitTypes::Zerg_Hatchery, true},
+                        Case{UnitTypes::Zerg_Hive, UnitTypes::Zerg_Lair, true},
+                        Case{UnitTypes::Zerg_Hatchery, UnitTypes::Zerg_Lair, false},
+                        Case{UnitTypes::Zerg_Lair, UnitTypes::Zerg_Hive, false},
+                        Case{UnitTypes::Terran_Command_Center, UnitTypes::Zerg_Hatchery, false},
+                        Case{UnitTypes::Protoss_Nexus, UnitTypes::Terran_Command_Center, false}})
+    EXPECT_EQ(countsAs(c.type, c.named), c.counts) << c.type.getName() << " as " << c.named.getName();
+  // A Hive meets what names a Lair, and does what a Lair upgrades.
+  host::Scenario s(host::openMap(40, 40), Races::Zerg);
+  host::HostUnit* hive = s.add(UnitTypes::Zerg_Hive, {10, 10}, s.enemy());
+  s.add(UnitTypes::Zerg_Drone, {12, 20}, s.enemy());
+  s.setMinerals(1000, s.enemy());
+  s.setGas(1000, s.enemy());
+  EXPECT_TRUE(host::rules::ownsCompleted(*s.enemy(), UnitTypes::Zerg_Lair));
+  EXPECT_TRUE(host::rules::canMake(s.world(), s.enemy(), nullptr, UnitTypes::Zerg_Queens_Nest));
+  EXPECT_TRUE(s.world().issue(*hive, {.kind = host::OrderKind::Upgrade, .upgrade = UpgradeTypes::Antennae}));
 }

@@ -217,6 +217,39 @@ TEST(Spells, BurrowedUnitsHideFromThoseWithoutDetection) {
   EXPECT_LT(ling->getHitPoints(), 35);
 }
 
+// The burrow and unburrow orders as a module gives them: down and up at once, the unit hidden in
+// between and free to walk after; a Lurker goes down without the Burrowing research.
+TEST(Spells, UnburrowBringsTheUnitBackUpAndLetsItWalk) {
+  fight::FightScenario s;
+  s.world().setViewer(s.enemy());
+  host::HostUnit* ling = s.theirs(UnitTypes::Zerg_Zergling, {300, 300});
+  host::HostUnit* lurker = s.theirs(UnitTypes::Zerg_Lurker, {400, 400});
+  EXPECT_FALSE(ling->unburrow()) << "not burrowed";
+  EXPECT_FALSE(ling->useTech(TechTypes::Burrowing)) << "Burrowing not researched";
+  EXPECT_TRUE(lurker->useTech(TechTypes::Burrowing)) << "a Lurker needs no research";
+  EXPECT_TRUE(lurker->isBurrowed());
+  s.enemy()->setResearched(TechTypes::Burrowing, true);
+  ASSERT_TRUE(ling->useTech(TechTypes::Burrowing));
+  ASSERT_TRUE(ling->isBurrowed());
+  EXPECT_FALSE(ling->move({500, 300})) << "a burrowed unit has to come up first";
+  EXPECT_FALSE(ling->rightClick(lurker));
+  s.run(10);
+  EXPECT_EQ(ling->getPosition(), Position(300, 300));
+  ASSERT_TRUE(ling->unburrow());
+  EXPECT_FALSE(ling->isBurrowed());
+  EXPECT_TRUE(ling->isIdle());
+  EXPECT_FALSE(ling->unburrow()) << "already up";
+  ASSERT_TRUE(ling->move({500, 300}));
+  s.run(10);
+  EXPECT_GT(ling->getPosition().x, 300);
+  ASSERT_TRUE(lurker->unburrow());
+  EXPECT_FALSE(lurker->isBurrowed());
+  // The host's order log names the order.
+  const host::OrderRecord& last = s.orders().back();
+  EXPECT_EQ(last.kind, host::OrderKind::Unburrow);
+  EXPECT_NE(last.describe().find("unburrow (accepted)"), std::string::npos) << last.describe();
+}
+
 TEST(Spells, EnsnareSlowsTheWeapon) {
   fight::FightScenario s;
   host::HostUnit* marine = s.ours(UnitTypes::Terran_Marine, {300, 300});
