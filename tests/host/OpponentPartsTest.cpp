@@ -295,6 +295,37 @@ TEST(OpponentArmy, AWaveSetsOutWhenBigEnoughAndTurnsBackWhenBroken) {
   EXPECT_LT(zealots.back()->orderPosition().x, target.x - 32 * 20);
 }
 
+// Every geyser belongs to a base, and from every start a Terran player finds its refinery's spot, on
+// the tournament maps and on the project's own (whose main geysers may sit on the far side of the
+// depot, further from the fields than the fields lie from each other).
+TEST(OpponentMap, EveryGeyserBelongsToABaseAndEveryStartHasARefinerySpot) {
+  const std::string maps[] = {std::string(BRIVANE_SHARED_MAPS) + "/fighting-spirit.bwmap",
+                              std::string(BRIVANE_SHARED_MAPS) + "/python.bwmap",
+                              std::string(BRIVANE_OWN_MAPS) + "/duel.bwmap",
+                              std::string(BRIVANE_OWN_MAPS) + "/crossroads.bwmap"};
+  for (const std::string& file : maps) {
+    const host::MapData map = host::readBwmap(file);
+    for (const TilePosition start : map.startLocations) {
+      host::Scenario s(map, Races::Terran);
+      s.addMapResources();
+      s.enemy()->setStartLocation(start);
+      host::rules::createStartingUnits(s.world(), *s.enemy(), start);
+      AiView player(s);
+      player.look(s);
+      const host::opponent::BaseSite* home = player.ctx.home();
+      ASSERT_NE(home, nullptr) << file << " start " << start.x << "," << start.y;
+      EXPECT_GE(home->geysers.size(), 1u) << file << " start " << start.x << "," << start.y;
+      const TilePosition refinery = host::opponent::findBuildTile(player.ctx, UnitTypes::Terran_Refinery, nullptr, {});
+      EXPECT_NE(refinery, TilePositions::None) << file << " start " << start.x << "," << start.y;
+      std::size_t geysers = 0, onMap = 0;
+      for (const host::opponent::BaseSite& site : player.ctx.map->bases()) geysers += site.geysers.size();
+      for (const host::NeutralUnit& unit : map.neutralUnits)
+        onMap += unit.typeId == UnitTypes::Resource_Vespene_Geyser.getID() ? 1 : 0;
+      EXPECT_EQ(geysers, onMap) << file;
+    }
+  }
+}
+
 TEST(OpponentPlacement, BuildingsKeepOffTheMineralLineAndLeaveRoomForAddOns) {
   host::Scenario s(host::readBwmap(std::string(BRIVANE_SHARED_MAPS) + "/fighting-spirit.bwmap"), Races::Terran);
   s.addMapResources();
