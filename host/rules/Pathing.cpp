@@ -231,12 +231,14 @@ std::vector<BWAPI::Position> trace(const WorldState::PathScratch& scratch, int l
   return cells;
 }
 
-// The free cell of component `component` nearest to (x, y), searching square rings outward.
+// The free cell of component `component` nearest to (x, y), searching square rings outward. Each ring
+// is walked along its edge only, row by row: a unit cut off from a far goal searches up to the whole
+// map, every frame it tries.
 bool nearestInComponent(const WorldState& state, int width, int height, int component, int& x, int& y) {
   for (int r = 0; r < std::max(width, height); ++r) {
     for (int dy = -r; dy <= r; ++dy) {
-      for (int dx = -r; dx <= r; ++dx) {
-        if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
+      const int step = dy == -r || dy == r ? 1 : std::max(1, 2 * r);
+      for (int dx = -r; dx <= r; dx += step) {
         const int cx = x + dx, cy = y + dy;
         if (cx < 0 || cy < 0 || cx >= width || cy >= height) continue;
         if (state.components[static_cast<std::size_t>(cy * width + cx)] != component) continue;
