@@ -278,6 +278,7 @@ const std::vector<unsigned char>& passableGrid(World& world) {
         state.passable[static_cast<std::size_t>(y * width + x)] = 0;
   }
   labelComponents(state, width, height);
+  state.nearestCells.clear();
   markClearTiles(state, map);
   state.passableVersion = world.blockersVersion();
   return state.passable;
@@ -313,7 +314,13 @@ bool findPath(World& world, BWAPI::Position from, BWAPI::Position to, const Pixe
   CellRect target = area.right >= area.left && reachable ? area : CellRect{goalX, goalY, goalX, goalY};
   BWAPI::Position end = to;
   if (!reachable) {
-    if (!nearestInComponent(state, grid.width, grid.height, component, goalX, goalY)) return false;
+    const std::int64_t key =
+        static_cast<std::int64_t>(component) * grid.width * grid.height + goalY * grid.width + goalX;
+    auto [cached, fresh] = state.nearestCells.try_emplace(key, -1);
+    if (fresh && nearestInComponent(state, grid.width, grid.height, component, goalX, goalY))
+      cached->second = goalY * grid.width + goalX;
+    if (cached->second < 0) return false;
+    goalX = cached->second % grid.width, goalY = cached->second / grid.width;
     target = {goalX, goalY, goalX, goalY};
     end = cellCentre(goalX, goalY);
   }
