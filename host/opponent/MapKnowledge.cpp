@@ -12,6 +12,9 @@ namespace {
 
 // Resources this close (in tiles, on either axis) belong to the same base.
 constexpr int kClusterReach = 6;
+// A geyser with no field that close joins the nearest fields within this reach: a geyser may sit on
+// the far side of the depot from its mineral line, a depot's width and two gaps away.
+constexpr int kGeyserReach = 10;
 // Fields with less than this are walls or decoration, not a base's income.
 constexpr int kMinimumPatch = 200;
 constexpr int kMinimumPatchesPerBase = 4;
@@ -31,10 +34,11 @@ int find(std::vector<int>& parent, int i) {
   return i;
 }
 
-bool near(const Resource& a, const Resource& b) {
+// Free tiles between two resources, on the axis where they lie further apart.
+int gapBetween(const Resource& a, const Resource& b) {
   const int gapX = std::max(a.tile.x - (b.tile.x + b.type.tileWidth()), b.tile.x - (a.tile.x + a.type.tileWidth()));
   const int gapY = std::max(a.tile.y - (b.tile.y + b.type.tileHeight()), b.tile.y - (a.tile.y + a.type.tileHeight()));
-  return gapX <= kClusterReach && gapY <= kClusterReach;
+  return std::max(gapX, gapY);
 }
 
 // The placement rules for a depot that the map alone decides: buildable ground and three clear tiles
@@ -77,7 +81,21 @@ MapKnowledge::MapKnowledge(World& world, const HostPlayer& me) {
   std::iota(parent.begin(), parent.end(), 0);
   for (std::size_t i = 0; i < all.size(); ++i)
     for (std::size_t j = i + 1; j < all.size(); ++j)
-      if (near(all[i], all[j])) parent[static_cast<std::size_t>(find(parent, static_cast<int>(i)))] = find(parent, static_cast<int>(j));
+      if (gapBetween(all[i], all[j]) <= kClusterReach)
+        parent[static_cast<std::size_t>(find(parent, static_cast<int>(i)))] = find(parent, static_cast<int>(j));
+  std::vector<bool> hasFields(all.size(), false);
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (all[i].type.isMineralField()) hasFields[static_cast<std::size_t>(find(parent, static_cast<int>(i)))] = true;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (all[i].type.isMineralField() || hasFields[static_cast<std::size_t>(find(parent, static_cast<int>(i)))]) continue;
+    int nearest = -1, nearestGap = kGeyserReach + 1;
+    for (std::size_t j = 0; j < all.size(); ++j) {
+      if (!all[j].type.isMineralField()) continue;
+      const int gap = gapBetween(all[i], all[j]);
+      if (gap < nearestGap) nearest = static_cast<int>(j), nearestGap = gap;
+    }
+    if (nearest >= 0) parent[static_cast<std::size_t>(find(parent, static_cast<int>(i)))] = find(parent, nearest);
+  }
 
   std::vector<int> roots;
   for (std::size_t i = 0; i < all.size(); ++i) {

@@ -13,6 +13,7 @@ constexpr int kSearchRadius = 20;     // tiles around the anchor
 constexpr int kMaxPlacementTests = 40;  // calls of the rules' test per search
 constexpr int kAwayFromMinerals = 6;  // tiles from the depot, away from its minerals, where the search starts
 constexpr int kAddonRoom = 2;
+constexpr int kPassageRoom = 2;  // tiles kept free in front of ramps and gaps in walls
 
 struct Rect {
   int left, top, right, bottom;  // tiles, right and bottom exclusive
@@ -27,6 +28,16 @@ bool takesAddon(BWAPI::UnitType type) {
 
 Rect footprint(BWAPI::TilePosition tile, BWAPI::UnitType type) {
   return {tile.x, tile.y, tile.x + type.tileWidth() + (takesAddon(type) ? kAddonRoom : 0), tile.y + type.tileHeight()};
+}
+
+// Ground that units walk on but nothing may be built on: a ramp or a gap in a wall, often a base's
+// only way out. A building beside it could close it for the army.
+bool openUnbuildable(const MapData& map, int x, int y) {
+  if (x < 0 || y < 0 || x >= map.width || y >= map.height || map.isBuildable(x, y)) return false;
+  for (int dy = 0; dy < 4; ++dy)
+    for (int dx = 0; dx < 4; ++dx)
+      if (!map.isWalkable(x * 4 + dx, y * 4 + dy)) return false;
+  return true;
 }
 
 bool insideEllipse(int dx, int dy, int halfWidth, int halfHeight) {
@@ -110,6 +121,9 @@ class Search {
         if (!map.isBuildable(x, y) || !ctx_.world.isExplored(&ctx_.me, {x, y})) return false;
     for (const Rect& r : taken_)
       if (r.overlaps(own)) return false;
+    for (int y = own.top - kPassageRoom; y < own.bottom + kPassageRoom; ++y)
+      for (int x = own.left - kPassageRoom; x < own.right + kPassageRoom; ++x)
+        if (openUnbuildable(map, x, y)) return false;
     const BWAPI::Position centre(tile.x * 32 + type_.tileWidth() * 16, tile.y * 32 + type_.tileHeight() * 16);
     if (type_.requiresPsi()) {
       bool powered = false;

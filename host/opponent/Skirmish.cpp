@@ -27,6 +27,7 @@ SkirmishResult playSkirmish(const MapData& map, const SkirmishSide& first, const
   if (first.strength) ai[0] = makeBuiltInOpponent(*sides[0], *first.strength, seed);
   if (second.strength) ai[1] = makeBuiltInOpponent(*sides[1], *second.strength, seed + 1);
   SkirmishResult result;
+  for (int side = 0; side < 2; ++side) result.starts[side] = sides[side]->getStartLocation();
   for (int frame = 0; frame < frameLimit; ++frame) {
     for (auto& player : ai)
       if (player) player->onFrame(world);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include <BWAPI/Position.h>
 #include <BWAPI/SmallTypes.h>
 
 #include "host/map/MapData.h"
@@ -26,6 +27,7 @@ struct SkirmishResult {
   int supplyUsed[2] = {0, 0};  // half units at the end
   int minerals[2] = {0, 0};
   int endFrame = -1;  // the frame at which a side was out, -1 if none was
+  BWAPI::TilePosition starts[2];  // each side's start location
 };
 
 // With `playToLimit`, the world goes on to the frame limit after a side is out (for timing).

@@ -231,12 +231,14 @@ std::vector<BWAPI::Position> trace(const WorldState::PathScratch& scratch, int l
   return cells;
 }
 
-// The free cell of component `component` nearest to (x, y), searching square rings outward.
+// The free cell of component `component` nearest to (x, y), searching square rings outward. Each ring
+// is walked along its edge only, row by row: a unit cut off from a far goal searches up to the whole
+// map, every frame it tries.
 bool nearestInComponent(const WorldState& state, int width, int height, int component, int& x, int& y) {
   for (int r = 0; r < std::max(width, height); ++r) {
     for (int dy = -r; dy <= r; ++dy) {
-      for (int dx = -r; dx <= r; ++dx) {
-        if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
+      const int step = dy == -r || dy == r ? 1 : std::max(1, 2 * r);
+      for (int dx = -r; dx <= r; dx += step) {
         const int cx = x + dx, cy = y + dy;
         if (cx < 0 || cy < 0 || cx >= width || cy >= height) continue;
         if (state.components[static_cast<std::size_t>(cy * width + cx)] != component) continue;
@@ -276,6 +278,7 @@ const std::vector<unsigned char>& passableGrid(World& world) {
         state.passable[static_cast<std::size_t>(y * width + x)] = 0;
   }
   labelComponents(state, width, height);
+  state.nearestCells.clear();
   markClearTiles(state, map);
   state.passableVersion = world.blockersVersion();
   return state.passable;
@@ -311,7 +314,13 @@ bool findPath(World& world, BWAPI::Position from, BWAPI::Position to, const Pixe
   CellRect target = area.right >= area.left && reachable ? area : CellRect{goalX, goalY, goalX, goalY};
   BWAPI::Position end = to;
   if (!reachable) {
-    if (!nearestInComponent(state, grid.width, grid.height, component, goalX, goalY)) return false;
+    const std::int64_t key =
+        static_cast<std::int64_t>(component) * grid.width * grid.height + goalY * grid.width + goalX;
+    auto [cached, fresh] = state.nearestCells.try_emplace(key, -1);
+    if (fresh && nearestInComponent(state, grid.width, grid.height, component, goalX, goalY))
+      cached->second = goalY * grid.width + goalX;
+    if (cached->second < 0) return false;
+    goalX = cached->second % grid.width, goalY = cached->second / grid.width;
     target = {goalX, goalY, goalX, goalY};
     end = cellCentre(goalX, goalY);
   }

@@ -5,6 +5,7 @@
 // vector indexed by id.
 #include <cstdint>
 #include <deque>
+#include <unordered_map>
 #include <vector>
 
 #include <BWAPI/Position.h>
@@ -70,6 +71,9 @@ struct WorldState {
   int passableVersion = -1;  // the world's blockers version the grid was built on
   std::vector<int> components;            // walk grid: connected free ground, -1 blocked
   std::vector<unsigned char> clearTiles;   // per build tile, how many of its 16 walk cells are free
+  // For goals out of a component's reach: (component, goal cell) -> the component's cell nearest the
+  // goal, -1 for none. Valid for the grid's version; units cut off from their goal ask every frame.
+  std::unordered_map<std::int64_t, int> nearestCells;
   // A* scratch, reset lazily by stamping each search: one for the walk grid, one for build tiles.
   struct PathScratch {
     std::vector<int> cost;

@@ -9,6 +9,7 @@
 #include "host/opponent/NuclearStrike.h"
 #include "host/opponent/Opponent.h"
 #include "host/opponent/Placement.h"
+#include "host/rules/Pathing.h"
 #include "host/rules/Rules.h"
 #include "host/opponent/Spellcasting.h"
 #include "host/scenario/Scenario.h"
@@ -295,6 +296,37 @@ TEST(OpponentArmy, AWaveSetsOutWhenBigEnoughAndTurnsBackWhenBroken) {
   EXPECT_LT(zealots.back()->orderPosition().x, target.x - 32 * 20);
 }
 
+// Every geyser belongs to a base, and from every start a Terran player finds its refinery's spot, on
+// the tournament maps and on the project's own (whose main geysers may sit on the far side of the
+// depot, further from the fields than the fields lie from each other).
+TEST(OpponentMap, EveryGeyserBelongsToABaseAndEveryStartHasARefinerySpot) {
+  const std::string maps[] = {std::string(BRIVANE_SHARED_MAPS) + "/fighting-spirit.bwmap",
+                              std::string(BRIVANE_SHARED_MAPS) + "/python.bwmap",
+                              std::string(BRIVANE_OWN_MAPS) + "/duel.bwmap",
+                              std::string(BRIVANE_OWN_MAPS) + "/crossroads.bwmap"};
+  for (const std::string& file : maps) {
+    const host::MapData map = host::readBwmap(file);
+    for (const TilePosition start : map.startLocations) {
+      host::Scenario s(map, Races::Terran);
+      s.addMapResources();
+      s.enemy()->setStartLocation(start);
+      host::rules::createStartingUnits(s.world(), *s.enemy(), start);
+      AiView player(s);
+      player.look(s);
+      const host::opponent::BaseSite* home = player.ctx.home();
+      ASSERT_NE(home, nullptr) << file << " start " << start.x << "," << start.y;
+      EXPECT_GE(home->geysers.size(), 1u) << file << " start " << start.x << "," << start.y;
+      const TilePosition refinery = host::opponent::findBuildTile(player.ctx, UnitTypes::Terran_Refinery, nullptr, {});
+      EXPECT_NE(refinery, TilePositions::None) << file << " start " << start.x << "," << start.y;
+      std::size_t geysers = 0, onMap = 0;
+      for (const host::opponent::BaseSite& site : player.ctx.map->bases()) geysers += site.geysers.size();
+      for (const host::NeutralUnit& unit : map.neutralUnits)
+        onMap += unit.typeId == UnitTypes::Resource_Vespene_Geyser.getID() ? 1 : 0;
+      EXPECT_EQ(geysers, onMap) << file;
+    }
+  }
+}
+
 TEST(OpponentPlacement, BuildingsKeepOffTheMineralLineAndLeaveRoomForAddOns) {
   host::Scenario s(host::readBwmap(std::string(BRIVANE_SHARED_MAPS) + "/fighting-spirit.bwmap"), Races::Terran);
   s.addMapResources();
@@ -324,6 +356,40 @@ TEST(OpponentPlacement, BuildingsKeepOffTheMineralLineAndLeaveRoomForAddOns) {
     }
     planned.push_back({tile, type});
   }
+}
+
+// A main whose only way out is a narrow gap in the wall right in front of the depot (duel's bottom
+// start): however much the player builds, its units still get out to the natural.
+TEST(OpponentPlacement, ABuiltUpMainKeepsItsWayOut) {
+  host::Scenario s(host::readBwmap(std::string(BRIVANE_OWN_MAPS) + "/duel.bwmap"), Races::Terran);
+  s.addMapResources();
+  const TilePosition start(79, 114);
+  s.enemy()->setStartLocation(start);
+  host::rules::createStartingUnits(s.world(), *s.enemy(), start);
+  AiView player(s);
+  player.look(s);
+  // The Hard plan's production, then supply depots until there is no room left near the depot.
+  std::vector<UnitType> kinds = {UnitTypes::Terran_Barracks, UnitTypes::Terran_Factory, UnitTypes::Terran_Academy,
+                                 UnitTypes::Terran_Factory, UnitTypes::Terran_Armory, UnitTypes::Terran_Starport,
+                                 UnitTypes::Terran_Science_Facility, UnitTypes::Terran_Factory};
+  kinds.insert(kinds.end(), 60, UnitTypes::Terran_Supply_Depot);
+  int placed = 0;
+  for (const UnitType type : kinds) {
+    const TilePosition tile = host::opponent::findBuildTile(player.ctx, type, nullptr, {});
+    if (tile == TilePositions::None) continue;
+    s.add(type, tile, s.enemy());
+    ++placed;
+    player.look(s);
+  }
+  EXPECT_GE(placed, 30);
+  // From a worker beside the depot to the natural's depot spot.
+  const host::HostUnit* worker = player.ctx.own.workers.front();
+  const auto& bases = player.ctx.map->bases();
+  const Position natural = bases[static_cast<std::size_t>(player.ctx.map->byDistanceFromHome()[1])].centre;
+  std::vector<Position> path;
+  ASSERT_TRUE(host::rules::findPath(s.world(), worker->getPosition(), natural, {}, path));
+  ASSERT_FALSE(path.empty());
+  EXPECT_LT(path.back().getDistance(natural), 32) << "the way ends at " << path.back().x << "," << path.back().y;
 }
 
 TEST(OpponentArmy, AWaveOutComesHomeWhenRaidersHitTheBuildings) {
