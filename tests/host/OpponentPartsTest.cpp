@@ -135,8 +135,8 @@ TEST(OpponentSpells, CloakingAndBurrowingHideUnitsThatMeetEnemies) {
   };
   for (const Case c : {Case{Races::Terran, UnitTypes::Terran_Wraith, TechTypes::Cloaking_Field, false},
                        Case{Races::Terran, UnitTypes::Terran_Ghost, TechTypes::Personnel_Cloaking, false},
-                       // The host's rules ask for Burrowing even of a Lurker; the Zerg plans research it.
-                       Case{Races::Zerg, UnitTypes::Zerg_Lurker, TechTypes::Burrowing, true}}) {
+                       // A Lurker burrows without any research.
+                       Case{Races::Zerg, UnitTypes::Zerg_Lurker, TechTypes::None, true}}) {
     SCOPED_TRACE(c.unit.getName());
     host::Scenario s(host::openMap(64, 64), c.race);
     host::HostUnit* unit = s.add(c.unit, {20, 20}, s.enemy());
