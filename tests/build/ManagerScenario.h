@@ -17,6 +17,7 @@
 #include "squads/HomeGuard.h"
 #include "squads/Scouting.h"
 #include "support/BotGlobals.h"
+#include "support/TwoRegionTerrain.h"
 
 namespace buildmgr_test {
 
@@ -30,21 +31,14 @@ class ManagerScenario : public ::testing::Test {
   // The map analysed: a home region (pixels 0 to 640 square, centre (320, 320)) and the region east
   // of it, joined by one chokepoint.
   void analyseMap() {
-    auto terrain = std::make_unique<BWTA::Terrain>(64, 64);
-    home = terrain->addRegion(square(0, 0, 640), BWAPI::Position(320, 320));
-    outside = terrain->addRegion(square(640, 0, 640), BWAPI::Position(960, 320));
-    entrance = terrain->addChokepoint(home, outside, BWAPI::Position(640, 300), BWAPI::Position(640, 340));
-    for (int y = 0; y < 20; ++y)
-      for (int x = 0; x < 40; ++x) terrain->setRegionAt({x, y}, x < 20 ? home : outside);
-    terrain->connectReachableRegions();
-    BWTA::setTerrain(std::move(terrain));
-    homeRegion = home;
-    mapAnalyzed.store(true);
+    test_support::TwoRegions map = test_support::buildTwoRegions();
+    home = map.home;
+    outside = map.outside;
+    entrance = map.entrance;
+    test_support::publishAnalysis(map);
   }
 
-  static BWTA::Polygon square(int left, int top, int side) {
-    return BWTA::Polygon({{left, top}, {left + side, top}, {left + side, top + side}, {left, top + side}});
-  }
+  static BWTA::Polygon square(int left, int top, int side) { return test_support::square(left, top, side); }
 
   // Orders given to a unit, of one kind.
   std::vector<host::OrderRecord> ordersOf(const BWAPI::Unit* unit, host::OrderKind kind) const {

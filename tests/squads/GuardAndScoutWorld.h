@@ -16,6 +16,7 @@
 #include "squads/AttackSquad.h"
 #include "squads/Scouting.h"
 #include "support/BotGlobals.h"
+#include "support/TwoRegionTerrain.h"
 
 namespace squads_test {
 
@@ -29,9 +30,7 @@ inline host::MapData fieldWithStarts(int width, int height, std::vector<BWAPI::T
   return map;
 }
 
-inline BWTA::Polygon square(int left, int top, int side) {
-  return BWTA::Polygon({{left, top}, {left + side, top}, {left + side, top + side}, {left, top + side}});
-}
+using test_support::square;
 
 // A 64 by 64 field. Home is the square of pixels 0 to 640 (tiles 0 to 19), centre (320, 320), with
 // the bot's start base at tile (5, 5); east of it lies the region "outside" (pixels 640 to 1280).
@@ -52,18 +51,13 @@ class GuardAndScoutWorld : public ::testing::Test {
 
   // The home region and the one east of it, joined by one chokepoint; the analysis marked finished.
   void layHomeTerrain() {
-    auto terrain = std::make_unique<BWTA::Terrain>(64, 64);
-    home = terrain->addRegion(square(0, 0, 640), kHomeCentre);
-    outside = terrain->addRegion(square(640, 0, 640), BWAPI::Position(960, 320));
-    terrain->addChokepoint(home, outside, BWAPI::Position(640, 300), BWAPI::Position(640, 340));
-    terrain->addBaseLocation(kOwnStart, home, true);
-    for (int y = 0; y < 20; ++y)
-      for (int x = 0; x < 40; ++x) terrain->setRegionAt({x, y}, x < 20 ? home : outside);
-    terrain->connectReachableRegions();
-    BWTA::setTerrain(std::move(terrain));
-    homeRegion = home;
-    mapAnalyzed.store(true);
+    test_support::TwoRegions map = test_support::buildTwoRegions();
+    home = map.home;
+    outside = map.outside;
+    map.terrain->addBaseLocation(kOwnStart, home, true);
+    test_support::publishAnalysis(map);
   }
+
 
   // Orders given to a unit, of one kind.
   std::vector<host::OrderRecord> ordersOf(const BWAPI::Unit* unit, host::OrderKind kind) const {
