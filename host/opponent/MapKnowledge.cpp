@@ -5,7 +5,7 @@
 #include <limits>
 #include <numeric>
 
-#include "host/rules/GameConstants.h"
+#include "host/rules/Rules.h"
 
 namespace host::opponent {
 namespace {
@@ -48,11 +48,8 @@ bool depotFits(const MapData& map, const std::vector<Resource>& all, BWAPI::Tile
   for (int dy = 0; dy < depot.tileHeight(); ++dy)
     for (int dx = 0; dx < depot.tileWidth(); ++dx)
       if (!map.isBuildable(tile.x + dx, tile.y + dy)) return false;
-  for (const Resource& r : all) {
-    const int gapX = std::max({r.tile.x - (tile.x + depot.tileWidth()), tile.x - (r.tile.x + r.type.tileWidth()), -1});
-    const int gapY = std::max({r.tile.y - (tile.y + depot.tileHeight()), tile.y - (r.tile.y + r.type.tileHeight()), -1});
-    if (gapX < rules::kDepotResourceGap && gapY < rules::kDepotResourceGap) return false;
-  }
+  for (const Resource& r : all)
+    if (rules::tooCloseForDepot(tile, depot, r.tile, r.type)) return false;
   return true;
 }
 

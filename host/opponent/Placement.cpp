@@ -40,11 +40,6 @@ bool openUnbuildable(const MapData& map, int x, int y) {
   return true;
 }
 
-bool insideEllipse(int dx, int dy, int halfWidth, int halfHeight) {
-  const double nx = static_cast<double>(dx) / halfWidth, ny = static_cast<double>(dy) / halfHeight;
-  return nx * nx + ny * ny <= 1.0;
-}
-
 BWAPI::TilePosition findGeyser(Context& ctx) {
   const MapKnowledge& map = *ctx.map;
   for (int index : map.byDistanceFromHome()) {
@@ -128,7 +123,7 @@ class Search {
     if (type_.requiresPsi()) {
       bool powered = false;
       for (const BWAPI::Position p : pylons_)
-        powered = powered || insideEllipse(centre.x - p.x, centre.y - p.y, rules::kPylonPowerHalfWidth - 48,
+        powered = powered || rules::insideEllipse(centre.x - p.x, centre.y - p.y, rules::kPylonPowerHalfWidth - 48,
                                            rules::kPylonPowerHalfHeight - 32);
       if (!powered) return false;
     }
@@ -137,7 +132,7 @@ class Search {
         for (int x = own.left; x < own.right; ++x) {
           bool creep = false;
           for (const BWAPI::Position p : creep_)
-            creep = creep || insideEllipse(x - p.x / 32, y - p.y / 32, rules::kCreepHalfWidthTiles - 1,
+            creep = creep || rules::insideEllipse(x - p.x / 32, y - p.y / 32, rules::kCreepHalfWidthTiles - 1,
                                            rules::kCreepHalfHeightTiles - 1);
           if (!creep) return false;
         }

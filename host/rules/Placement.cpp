@@ -10,6 +10,20 @@
 #include "host/world/World.h"
 
 namespace host::rules {
+
+bool insideEllipse(int dx, int dy, int halfWidth, int halfHeight) {
+  const double nx = static_cast<double>(dx) / halfWidth, ny = static_cast<double>(dy) / halfHeight;
+  return nx * nx + ny * ny <= 1.0;
+}
+
+bool tooCloseForDepot(BWAPI::TilePosition tile, BWAPI::UnitType type, BWAPI::TilePosition resourceTile,
+                      BWAPI::UnitType resourceType) {
+  const BWAPI::TilePosition& r = resourceTile;
+  const int gapX = std::max({r.x - (tile.x + type.tileWidth()), tile.x - (r.x + resourceType.tileWidth()), -1});
+  const int gapY = std::max({r.y - (tile.y + type.tileHeight()), tile.y - (r.y + resourceType.tileHeight()), -1});
+  return gapX < kDepotResourceGap && gapY < kDepotResourceGap;
+}
+
 namespace {
 
 bool footprintOverlaps(BWAPI::TilePosition tile, BWAPI::UnitType type, const HostUnit& unit) {
@@ -27,17 +41,9 @@ bool nearResource(const World& world, BWAPI::TilePosition tile, BWAPI::UnitType 
   for (BWAPI::Unit* handle : world.liveUnits()) {
     auto* resource = static_cast<HostUnit*>(handle);
     if (!isResource(*resource)) continue;
-    const BWAPI::TilePosition r = resource->getTilePosition();
-    const int gapX = std::max({r.x - (tile.x + type.tileWidth()), tile.x - (r.x + resource->getType().tileWidth()), -1});
-    const int gapY = std::max({r.y - (tile.y + type.tileHeight()), tile.y - (r.y + resource->getType().tileHeight()), -1});
-    if (gapX < kDepotResourceGap && gapY < kDepotResourceGap) return true;
+    if (tooCloseForDepot(tile, type, resource->getTilePosition(), resource->getType())) return true;
   }
   return false;
-}
-
-bool insideEllipse(int dx, int dy, int halfWidth, int halfHeight) {
-  const double nx = static_cast<double>(dx) / halfWidth, ny = static_cast<double>(dy) / halfHeight;
-  return nx * nx + ny * ny <= 1.0;
 }
 
 // Creep lies under Zerg buildings and around the completed ones that spread it (and those morphing

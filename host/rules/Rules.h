@@ -26,6 +26,15 @@ void updateVision(World& world);
 bool canPlace(const World& world, const HostPlayer* player, const HostUnit* builder, BWAPI::TilePosition tile,
               BWAPI::UnitType type);
 
+// Whether the offset (dx, dy) from an ellipse's centre lies inside it: the shape of pylon power and
+// of creep around its source.
+bool insideEllipse(int dx, int dy, int halfWidth, int halfHeight);
+
+// Whether a resource depot of `type` at `tile` would stand closer to the resource at `resourceTile`
+// than the game allows (fewer than three clear tiles on both axes).
+bool tooCloseForDepot(BWAPI::TilePosition tile, BWAPI::UnitType type, BWAPI::TilePosition resourceTile,
+                      BWAPI::UnitType resourceType);
+
 // Sets the player's supply used and total from its units (a match's or a test's starting units).
 void recountSupply(World& world, HostPlayer& player);
 
