@@ -124,15 +124,35 @@ TEST_F(BuildManagerStep, NoScoutingStateWithoutAFreeWorkerUntilOneIsFree) {
   EXPECT_EQ(scoutUnit, builder);
 }
 
-TEST_F(BuildManagerStep, WithoutAHomeRegionThereIsNoMainDefenceAndNoRing) {
+// The analysis found no own start location: the main defence is still made on the first analysed
+// frame, without an entrance and so without a line, and keeps running; there is no ring to lay out.
+TEST_F(BuildManagerStep, WithoutAHomeRegionTheMainDefenceHasNoLineAndThereIsNoRing) {
   s.add(Types::Terran_SCV, {8, 1});
   BuildManager manager;
   mapAnalyzed.store(true);
-  for (int frame = 1; frame <= 3; ++frame) stepAt(manager, frame);
-  EXPECT_NE(manager.scoutRoute, nullptr);
-  EXPECT_NE(manager.scoutState, nullptr);
-  EXPECT_EQ(manager.mainDefense, nullptr);
+  stepAt(manager, 1);
+  ASSERT_NE(manager.mainDefense, nullptr);
+  ChokeDefense& mainDefense = *manager.mainDefense;
+  EXPECT_EQ(mainDefense.chokepoint, nullptr);
+  EXPECT_EQ(mainDefense.region, nullptr);
+  EXPECT_EQ(mainDefense.bunkerTile, nullptr);
+  EXPECT_EQ(mainDefense.rallyPoint, nullptr);
   EXPECT_EQ(manager.antiAir, nullptr);
+
+  // New defenders are taken in and stay where they are; the manning frames pass without a line.
+  host::HostUnit* marine = s.add(Types::Terran_Marine, {4, 4});
+  host::HostUnit* tank = s.add(Types::Terran_Siege_Tank_Tank_Mode, {6, 6});
+  manager.onUnitCreated(marine);
+  manager.onUnitCreated(tank);
+  for (int frame = 2; frame <= 150; ++frame) stepAt(manager, frame);
+  EXPECT_EQ(manager.mainDefense.get(), &mainDefense);
+  EXPECT_EQ(mainDefense.countMarines(), 1);
+  EXPECT_EQ(mainDefense.countTanks(), 1);
+  EXPECT_TRUE(s.ordersOf(marine).empty());
+  EXPECT_TRUE(s.ordersOf(tank).empty());
+  EXPECT_EQ(mainDefense.getBunkerPosition(), nullptr);
+  EXPECT_EQ(mainDefense.getTurretPosition(), nullptr);
+  EXPECT_NE(manager.scoutState, nullptr);
 }
 
 TEST_F(BuildManagerStep, TheNaturalDefenceWaitsForStateFiveAndAKnownEnemy) {
