@@ -29,6 +29,7 @@ bool rightClickUnit(World& world, HostUnit& unit, HostUnit* target) {
         (unit.carriedMinerals() > 0 || unit.carriedGas() > 0))
       return returnCargo(world, unit);
   }
+  if (startHealing(world, unit, *target)) return true;
   if (target->owner() == unit.owner() && target->getType().spaceProvided() > 0 && type.spaceRequired() > 0 &&
       target != &unit)
     return startLoad(world, unit, *target);
