@@ -23,8 +23,9 @@ bool rightClickUnit(World& world, HostUnit& unit, HostUnit* target) {
   const BWAPI::UnitType type = unit.getType();
   if (type.isWorker()) {
     if (target->getType().isMineralField()) return startMining(world, unit, *target);
-    if (target->getType().isRefinery() && target->owner() == unit.owner()) return startGas(world, unit, *target);
+    // An unfinished refinery is a building to finish before it is a place to gather.
     if (isTerranWorkerOnUnfinished(unit, *target)) return startResume(world, unit, *target);
+    if (target->getType().isRefinery() && target->owner() == unit.owner()) return startGas(world, unit, *target);
     if (target->getType().isResourceDepot() && target->owner() == unit.owner() &&
         (unit.carriedMinerals() > 0 || unit.carriedGas() > 0))
       return returnCargo(world, unit);

@@ -143,6 +143,39 @@ TEST(Construction, AnAbandonedBuildingWaitsUntilAWorkerResumesIt) {
   }
 }
 
+// A right-click on an unfinished refinery finishes it, as for any building, rather than gathering
+// from it; the worker that finished it then gathers there.
+TEST(Construction, AnAbandonedRefineryIsFinishedAfterARightClick) {
+  host::Scenario s(host::openMap(40, 30));
+  host::HostUnit* geyser = s.add(UnitTypes::Resource_Vespene_Geyser, {10, 5}, s.neutral());
+  geyser->setResources(5000);
+  s.add(UnitTypes::Terran_Command_Center, {10, 12});
+  host::HostUnit* builder = s.add(UnitTypes::Terran_SCV, {20, 10});
+  host::HostUnit* other = s.add(UnitTypes::Terran_SCV, {3, 25});
+  s.setMinerals(100);
+  ASSERT_TRUE(builder->build({10, 5}, UnitTypes::Terran_Refinery));
+  int frames = 0;
+  while (builder->activity() != host::Activity::Constructing && frames < 300) s.step(), ++frames;
+  ASSERT_EQ(geyser->getType(), UnitTypes::Terran_Refinery);
+  const int built = 100;
+  s.step(built);
+  s.world().killUnit(builder);
+  s.step(50);
+  ASSERT_FALSE(geyser->isBeingConstructed());
+  ASSERT_EQ(geyser->progressFramesLeft(), UnitTypes::Terran_Refinery.buildTime() - built);
+
+  ASSERT_TRUE(other->rightClick(geyser));
+  EXPECT_TRUE(other->isConstructing());
+  EXPECT_FALSE(other->isGatheringGas());
+  frames = 0;
+  while (!geyser->isCompleted() && frames < 2000) s.step(), ++frames;
+  EXPECT_TRUE(geyser->isCompleted());
+  EXPECT_GE(frames, UnitTypes::Terran_Refinery.buildTime() - built);  // the rest of the build time, no less
+  EXPECT_EQ(geyser->getPlayer(), s.self());
+  s.step();
+  EXPECT_TRUE(other->isGatheringGas());
+}
+
 TEST(Construction, ARefineryIsReportedAsTheGeysersMorph) {
   host::Scenario s(host::openMap(40, 30));
   host::HostUnit* geyser = s.add(UnitTypes::Resource_Vespene_Geyser, {10, 5}, s.neutral());
