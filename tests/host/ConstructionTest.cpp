@@ -1,5 +1,5 @@
-// Placement, construction by SCVs, abandoned buildings and their resumption, and the Refinery that
-// the host reports as a morph of its geyser.
+// Placement, construction by SCVs (on sites the player has not seen too), abandoned buildings and
+// their resumption, and the Refinery that the host reports as a morph of its geyser.
 #include <gtest/gtest.h>
 
 #include "host/rules/GameConstants.h"
@@ -39,7 +39,8 @@ TEST(Placement, CanBuildHereRefusesWhatTheGameRefuses) {
       {"off the map", UnitTypes::Terran_Barracks, {27, 8}, false},
       {"negative tile", UnitTypes::Terran_Supply_Depot, {-1, 8}, false},
       {"unbuildable tile", UnitTypes::Terran_Supply_Depot, {24, 24}, false},
-      {"unexplored tile", UnitTypes::Terran_Supply_Depot, {24, 9}, false},
+      // The map tells the terrain of a site nobody has seen yet.
+      {"unexplored tile", UnitTypes::Terran_Supply_Depot, {24, 9}, true},
       {"a marine on the footprint", UnitTypes::Terran_Supply_Depot, {14, 14}, false},
       {"the builder on the footprint", UnitTypes::Terran_Supply_Depot, {4, 14}, true},
       {"overlapping a building", UnitTypes::Terran_Supply_Depot, {11, 19}, false},
