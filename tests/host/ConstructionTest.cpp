@@ -23,6 +23,16 @@ host::HostUnit* onlyOwn(host::Scenario& s, UnitType type) {
   return nullptr;
 }
 
+constexpr TilePosition kGeyserTile{10, 5};
+
+// A geyser at kGeyserTile with 5000 gas and a Command Center below it; returns the geyser.
+host::HostUnit* addGasBase(host::Scenario& s) {
+  host::HostUnit* geyser = s.add(UnitTypes::Resource_Vespene_Geyser, kGeyserTile, s.neutral());
+  geyser->setResources(5000);
+  s.add(UnitTypes::Terran_Command_Center, {10, 12});
+  return geyser;
+}
+
 }  // namespace
 
 TEST(Placement, CanBuildHereRefusesWhatTheGameRefuses) {
@@ -148,13 +158,11 @@ TEST(Construction, AnAbandonedBuildingWaitsUntilAWorkerResumesIt) {
 // from it; the worker that finished it then gathers there.
 TEST(Construction, AnAbandonedRefineryIsFinishedAfterARightClick) {
   host::Scenario s(host::openMap(40, 30));
-  host::HostUnit* geyser = s.add(UnitTypes::Resource_Vespene_Geyser, {10, 5}, s.neutral());
-  geyser->setResources(5000);
-  s.add(UnitTypes::Terran_Command_Center, {10, 12});
+  host::HostUnit* geyser = addGasBase(s);
   host::HostUnit* builder = s.add(UnitTypes::Terran_SCV, {20, 10});
   host::HostUnit* other = s.add(UnitTypes::Terran_SCV, {3, 25});
   s.setMinerals(100);
-  ASSERT_TRUE(builder->build({10, 5}, UnitTypes::Terran_Refinery));
+  ASSERT_TRUE(builder->build(kGeyserTile, UnitTypes::Terran_Refinery));
   int frames = 0;
   while (builder->activity() != host::Activity::Constructing && frames < 300) s.step(), ++frames;
   ASSERT_EQ(geyser->getType(), UnitTypes::Terran_Refinery);
@@ -179,13 +187,11 @@ TEST(Construction, AnAbandonedRefineryIsFinishedAfterARightClick) {
 
 TEST(Construction, ARefineryIsReportedAsTheGeysersMorph) {
   host::Scenario s(host::openMap(40, 30));
-  host::HostUnit* geyser = s.add(UnitTypes::Resource_Vespene_Geyser, {10, 5}, s.neutral());
-  geyser->setResources(5000);
-  s.add(UnitTypes::Terran_Command_Center, {10, 12});
+  host::HostUnit* geyser = addGasBase(s);
   host::HostUnit* scv = s.add(UnitTypes::Terran_SCV, {20, 20});
   s.setMinerals(100);
   s.world().takeEvents();
-  ASSERT_TRUE(scv->build({10, 5}, UnitTypes::Terran_Refinery));
+  ASSERT_TRUE(scv->build(kGeyserTile, UnitTypes::Terran_Refinery));
   int frames = 0;
   while (scv->activity() == host::Activity::MoveToBuild && frames < 300) s.step(), ++frames;
   const auto events = s.world().takeEvents();
