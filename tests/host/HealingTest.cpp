@@ -129,6 +129,25 @@ TEST(Healing, AMedicRightClickedOntoAWoundedMarineHealsItThenStaysByIt) {
   EXPECT_LT(medic->getDistance(marine), 64);
 }
 
+// Following belongs to the right-click only: a medic stopped on its way and then told to heal the
+// same unit with the tech is idle afterwards, as after any healing order.
+TEST(Healing, AnotherOrderEndsTheRightClicksFollowing) {
+  fight::FightScenario s;
+  host::HostUnit* medic = s.ours(UnitTypes::Terran_Medic, {300, 300});
+  host::HostUnit* marine = s.ours(UnitTypes::Terran_Marine, {700, 300});
+  medic->setEnergy(100);
+  marine->setHitPoints(30);
+  ASSERT_TRUE(medic->rightClick(marine));
+  s.run(5);
+  ASSERT_TRUE(medic->stop());
+  s.run(1);
+  ASSERT_TRUE(medic->useTech(TechTypes::Healing, marine));
+  s.runUntil([&] { return marine->getHitPoints() == 40; }, 300);
+  ASSERT_EQ(marine->getHitPoints(), 40);
+  s.run(2);
+  EXPECT_TRUE(medic->isIdle());
+}
+
 struct RightClickCase {
   const char* name;
   UnitType type;
