@@ -229,12 +229,15 @@ TEST_F(ProductionWorld, RefusedAddonOnUnbuildableGroundSaysSoOnce) {
   EXPECT_TRUE(s.ordersOf(marine).empty());
 }
 
-// Units on the add-on's ground are sent to the bunker, tile by tile, column by column.
+// Units on the add-on's ground (the two columns right of the parent, on its two bottom rows) are
+// sent to the bunker, tile by tile, column by column; a unit beside the parent's top row is not on
+// that ground.
 TEST_F(ProductionWorld, RefusedAddonSendsUnitsOnItsGroundToTheBunker) {
   add(UnitTypes::Terran_Factory, kSite);
   host::HostUnit* bunker = add(UnitTypes::Terran_Bunker, {20, 20});
-  host::HostUnit* first = add(UnitTypes::Terran_Marine, {kSite.x + 4, kSite.y + 1});
-  host::HostUnit* second = add(UnitTypes::Terran_Marine, {kSite.x + 5, kSite.y});
+  host::HostUnit* upper = add(UnitTypes::Terran_Marine, {kSite.x + 4, kSite.y + 1});
+  host::HostUnit* lower = add(UnitTypes::Terran_Marine, {kSite.x + 5, kSite.y + 2});
+  host::HostUnit* beside = add(UnitTypes::Terran_Marine, {kSite.x + 5, kSite.y});
   setStock(1000, 1000);
 
   buildAddon(UnitTypes::Terran_Machine_Shop.getID());
@@ -242,11 +245,33 @@ TEST_F(ProductionWorld, RefusedAddonSendsUnitsOnItsGroundToTheBunker) {
   ASSERT_EQ(ordersOfKind(OrderKind::BuildAddon).size(), 1u);
   EXPECT_FALSE(ordersOfKind(OrderKind::BuildAddon)[0].accepted);
   EXPECT_TRUE(s.printed().empty());
-  for (const host::HostUnit* unit : {first, second}) {
+  for (const host::HostUnit* unit : {upper, lower}) {
     ASSERT_EQ(s.ordersOf(unit).size(), 1u);
     EXPECT_EQ(s.ordersOf(unit)[0].kind, OrderKind::RightClickPosition);
     EXPECT_EQ(s.ordersOf(unit)[0].position, pixelsOf(bunker->getTilePosition()));
   }
+  EXPECT_TRUE(s.ordersOf(beside).empty());
+}
+
+// A Marine standing on the lower row of the Comsat Station's ground walks off toward the bunker, and
+// a later pass builds the add-on.
+TEST_F(ProductionWorld, RefusedComsatIsBuiltOnceItsGroundIsCleared) {
+  add(UnitTypes::Terran_Command_Center, kSite);
+  add(UnitTypes::Terran_Academy, kParentSite);
+  add(UnitTypes::Terran_Bunker, {20, 20});
+  host::HostUnit* marine = add(UnitTypes::Terran_Marine, {kSite.x + 5, kSite.y + 2});
+  setStock(1000, 1000);
+
+  buildAddon(UnitTypes::Terran_Comsat_Station.getID());
+  ASSERT_EQ(ordersOfKind(OrderKind::BuildAddon).size(), 1u);
+  ASSERT_FALSE(ordersOfKind(OrderKind::BuildAddon)[0].accepted);
+  ASSERT_EQ(s.ordersOf(marine).size(), 1u);
+
+  s.step(48);
+  s.clearLog();
+  buildAddon(UnitTypes::Terran_Comsat_Station.getID());
+  ASSERT_EQ(ordersOfKind(OrderKind::BuildAddon).size(), 1u);
+  EXPECT_TRUE(ordersOfKind(OrderKind::BuildAddon)[0].accepted);
 }
 
 TEST_F(ProductionWorld, RefusedAddonWithoutBunkerOrdersNobody) {
@@ -264,8 +289,8 @@ TEST_F(ProductionWorld, RefusedAddonWithoutBunkerOrdersNobody) {
 TEST_F(ProductionWorld, RefusedAddonStopsAtABuilding) {
   add(UnitTypes::Terran_Factory, kSite);
   add(UnitTypes::Terran_Bunker, {20, 20});
-  host::HostUnit* before = add(UnitTypes::Terran_Marine, {kSite.x + 4, kSite.y});
-  add(UnitTypes::Terran_Supply_Depot, {kSite.x + 4, kSite.y - 1});
+  host::HostUnit* before = add(UnitTypes::Terran_Marine, {kSite.x + 4, kSite.y + 2});
+  add(UnitTypes::Terran_Supply_Depot, {kSite.x + 4, kSite.y + 2});
   host::HostUnit* after = add(UnitTypes::Terran_Marine, {kSite.x + 5, kSite.y + 1});
   setStock(1000, 1000);
 
