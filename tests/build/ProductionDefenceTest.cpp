@@ -120,6 +120,21 @@ INSTANTIATE_TEST_SUITE_P(Choice, BunkerStep,
                                            BunkerCase{"LatchRaised", 0, 0, 1000, 0, 1, Served::Nobody}),
                          CaseName());
 
+// A line whose three tiles the game refuses (the home geyser covers two, the third lies off the map)
+// gets no order that would fail on every pass: the pass says it has no tile.
+TEST_F(DefenceWorld, ALineTheGameRefusesIsReportedNotBuiltOn) {
+  addWorker();
+  const TilePosition onTheGeyser = kHomeGeyserTile;
+  manager->mainDefense = makeDefence(home, &onTheGeyser);
+  setWanted(Slot::Bunker, 1);
+  setStock(1000, 0);
+
+  produce(*manager);
+
+  EXPECT_TRUE(ordersOfKind(OrderKind::Build).empty());
+  EXPECT_EQ(s.printed(), std::vector<std::string>{kNoBunkerTile});
+}
+
 // ---- Step 16: missile turrets ----
 
 struct TurretCase {
@@ -163,10 +178,13 @@ TEST_P(TurretStep, ServesTheFirstBranchThatPasses) {
   std::unique_ptr<TilePosition> expected;
   if (c.served == Served::Main) expected = manager->mainDefense->getTurretPosition();
   if (c.served == Served::Natural) expected = manager->naturalDefense->getTurretPosition();
-  if (c.served == Served::Ring && manager->antiAir->needsTurret())
+  if (c.served == Served::Ring) {
+    ASSERT_TRUE(manager->antiAir->needsTurret());
     expected = manager->antiAir->getPosicionMisileTurret();
-  if (c.served != Served::Nobody && expected == nullptr)
-    GTEST_SKIP() << "the defences' and the ring's turret tiles are not written yet";
+  }
+  if (c.served != Served::Nobody) {
+    ASSERT_NE(expected, nullptr) << "the served defence offers no turret tile";
+  }
   s.clearLog();
   produce(*manager);
 
@@ -205,7 +223,7 @@ TEST_F(DefenceWorld, UnexploredRingTileIsScanned) {
   manager->antiAir = std::make_unique<GrupoAntiaereo>(home);
   manager->antiAir->capacity = 3;
   antiAirWest = std::make_unique<TilePosition>(6, 10);
-  if (!manager->antiAir->needsTurret()) GTEST_SKIP() << "the ring's turret tiles are not written yet";
+  ASSERT_TRUE(manager->antiAir->needsTurret());
   const std::unique_ptr<TilePosition> tile = manager->antiAir->getPosicionMisileTurret();
   ASSERT_NE(tile, nullptr);
   s.setRevealAll(false);
