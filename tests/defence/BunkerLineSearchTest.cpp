@@ -43,9 +43,6 @@ TEST_P(MainSearch, FirstCandidateOnOpenGround) {
   EXPECT_EQ(defence->orientation, c.orientation);
 }
 
-constexpr int kRow = ChokeDefense::kRow;
-constexpr int kColumn = ChokeDefense::kColumn;
-
 INSTANTIATE_TEST_SUITE_P(
     Layouts, MainSearch,
     testing::Values(
@@ -204,8 +201,6 @@ TEST_P(NaturalSearch, FirstCandidateWhoseFiveFootprintsFit) {
   EXPECT_EQ(*tile, c.expected);
   EXPECT_EQ(natural.defence->orientation, c.orientation);
 }
-
-constexpr TileRect kNothing{0, 0, 0, 0};
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, NaturalSearch,

@@ -12,9 +12,6 @@ using table_case::CaseName;
 
 namespace {
 
-constexpr int kRow = ChokeDefense::kRow;
-constexpr int kColumn = ChokeDefense::kColumn;
-
 // ---- A defence without a line ----
 
 TEST(DefenceWithoutLine, HandsOutNoTileAndHasNoRallyPoint) {

@@ -15,15 +15,11 @@ using table_case::CaseName;
 
 namespace {
 
-constexpr int kRow = ChokeDefense::kRow;
-constexpr int kColumn = ChokeDefense::kColumn;
-constexpr TileRect kNoGroundTaken{0, 0, 0, 0};
-
 // What stands on (or under) the site: a unit of a type at a tile, and ground made unbuildable.
 struct Obstacle {
   std::optional<UnitType> type;
   TilePosition tile;
-  TileRect ground = kNoGroundTaken;
+  TileRect ground = kNothing;
   bool enemy = false;
 };
 
@@ -146,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Over the first two bunker tiles and the first turret tile.
         QueryCase{"Geyser", {Types::Resource_Vespene_Geyser, {21, 19}}, {17, 20}, {17, 18}},
         QueryCase{"MineralFieldOnTheFirstBunkerTile", {Types::Resource_Mineral_Field, {21, 21}}, {23, 20}, {24, 18}},
-        QueryCase{"EnemyBuildingOnTheFirstTurretTile", {Types::Protoss_Pylon, {25, 19}, kNoGroundTaken, true},
+        QueryCase{"EnemyBuildingOnTheFirstTurretTile", {Types::Protoss_Pylon, {25, 19}, kNothing, true},
                   {20, 20}, {17, 18}},
         // Under the first two bunker tiles and the first turret tile.
         QueryCase{"UnbuildableGround", {std::nullopt, {}, {20, 19, 25, 21}}, {17, 20}, {17, 18}},
