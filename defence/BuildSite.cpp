@@ -1,3 +1,5 @@
+// The site test of the defence's line searches and tile queries: the game's word, less what a unit
+// walking off or a first look at the ground may change.
 #include "defence/BuildSite.h"
 
 #include "defence/GrupoAntiaereo.h"

@@ -54,9 +54,9 @@ bool onMap(BWAPI::TilePosition tile) {
 
 bool isBuildableBlock(int x, int y) { return isBuildableArea(BWAPI::TilePosition(x, y), Types::Terran_Barracks); }
 
-// The blocks of ground tell where a line fits; they are not the line. The line lies two columns or
-// rows off them, and the blocks test terrain only, so a geyser, a mineral field or a building may
-// stand where the bunkers would go: such a candidate is passed over.
+// The blocks of ground tell where a line fits; they are not the line. The line is laid beside them,
+// mostly two columns or rows off, and the blocks test terrain only, so a geyser, a mineral field, a
+// building or a cliff may take the bunkers' ground: such a candidate is passed over.
 bool gameTakesLine(int layout, BWAPI::TilePosition first) {
   for (const BWAPI::TilePosition& tile : ChokeDefense::lineTiles(layout, first))
     if (siteRefused(Types::Terran_Bunker, tile)) return false;
