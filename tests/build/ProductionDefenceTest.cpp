@@ -128,6 +128,21 @@ INSTANTIATE_TEST_SUITE_P(Choice, BunkerStep,
                                            BunkerCase{"NaturalWithoutALine", 3, 0, 151, 3, 0, Served::Natural, true, false}),
                          CaseName());
 
+// A line whose three tiles the game refuses (the home geyser covers two, the third lies off the map)
+// gets no order that would fail on every pass: the pass says it has no tile.
+TEST_F(DefenceWorld, ALineTheGameRefusesIsReportedNotBuiltOn) {
+  addWorker();
+  const TilePosition onTheGeyser = kHomeGeyserTile;
+  manager->mainDefense = makeDefence(home, &onTheGeyser);
+  setWanted(Slot::Bunker, 1);
+  setStock(1000, 0);
+
+  produce(*manager);
+
+  EXPECT_TRUE(ordersOfKind(OrderKind::Build).empty());
+  EXPECT_EQ(s.printed(), std::vector<std::string>{kNoBunkerTile});
+}
+
 // ---- Step 16: missile turrets ----
 
 struct TurretCase {
@@ -171,8 +186,10 @@ TEST_P(TurretStep, ServesTheFirstBranchThatPasses) {
   std::unique_ptr<TilePosition> expected;
   if (c.served == Served::Main) expected = manager->mainDefense->getTurretPosition();
   if (c.served == Served::Natural) expected = manager->naturalDefense->getTurretPosition();
-  if (c.served == Served::Ring && manager->antiAir->needsTurret())
+  if (c.served == Served::Ring) {
+    ASSERT_TRUE(manager->antiAir->needsTurret());
     expected = manager->antiAir->getPosicionMisileTurret();
+  }
   if (c.served != Served::Nobody) {
     ASSERT_NE(expected, nullptr) << "the served defence or ring has a free turret tile";
   }
