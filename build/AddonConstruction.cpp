@@ -56,10 +56,13 @@ Ground examineTile(int x, int y, BWAPI::Unit* bunker) {
 
 void diagnoseRefusal(BWAPI::Unit* parent, BWAPI::UnitType addon, BWAPI::Unit* bunker) {
   const BWAPI::TilePosition origin = parent->getTilePosition();
+  // The add-on stands against the parent's right side, level with its bottom row: those are the
+  // rows a unit can block, not the parent's top rows.
+  const int top = origin.y + parent->getType().tileHeight() - addon.tileHeight();
   for (int j = 0; j < kExaminedColumns; ++j) {
     const int x = origin.x + parent->getType().tileWidth() + j;
     for (int i = 0; i < addon.tileHeight(); ++i)
-      if (examineTile(x, origin.y + i, bunker) == Ground::Blocked) return;
+      if (examineTile(x, top + i, bunker) == Ground::Blocked) return;
   }
 }
 

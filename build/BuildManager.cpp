@@ -66,14 +66,15 @@ void BuildManager::updateBuildManager() {
   if (frame % kProductionPeriod == 0) produce(*this);
 }
 
-// Everything that needs the terrain analysis. Without a home region (the analysis found no own
-// start location) there is nothing for the main defence or the anti-air ring to hold, so they are
-// not created; the rest of the bot then works without them.
+// Everything that needs the terrain analysis. The main defence is made on the first analysed frame
+// whatever the analysis found: without a home region (no own start location) there is no entrance,
+// and the defence, made without a chokepoint or region, simply has no line. The anti-air ring is
+// laid out around the home region, so without one there is none.
 void BuildManager::stepAnalysedMap() {
   analysisSeen = true;
   stepScouting();
   if (mainDefense == nullptr) {
-    if (homeRegion != nullptr) mainDefense = std::make_unique<ChokeDefense>(findHomeEntranceChoke(), homeRegion);
+    mainDefense = std::make_unique<ChokeDefense>(findHomeEntranceChoke(), homeRegion);
   } else {
     mainDefense->updateDefense();
   }

@@ -1,7 +1,9 @@
 // The searches for the first bunker tile of a defence's line. Each is run once, by a constructor.
 // Candidates are taken in a fixed order and the first that passes wins; nothing is ranked.
 #include <memory>
+#include <optional>
 
+#include "defence/BuildSite.h"
 #include "defence/ChokeDefense.h"
 #include "defence/GrupoAntiaereo.h"
 
@@ -52,45 +54,73 @@ bool onMap(BWAPI::TilePosition tile) {
 
 bool isBuildableBlock(int x, int y) { return isBuildableArea(BWAPI::TilePosition(x, y), Types::Terran_Barracks); }
 
-}  // namespace
+// The blocks of ground tell where a line fits; they are not the line. The line is laid beside them,
+// mostly two columns or rows off, and the blocks test terrain only, so a geyser, a mineral field, a
+// building or a cliff may take the bunkers' ground: such a candidate is passed over.
+bool gameTakesLine(int layout, BWAPI::TilePosition first) {
+  for (const BWAPI::TilePosition& tile : ChokeDefense::lineTiles(layout, first))
+    if (siteRefused(Types::Terran_Bunker, tile)) return false;
+  return true;
+}
 
-std::unique_ptr<BWAPI::TilePosition> ChokeDefense::findMainBunkerTile(int quadrant, int angle, BWAPI::Position centre) {
-  const bool level = isLevel(angle);
-  // Step away from the map's centre, back into the home base.
-  const int sx = westHalf(quadrant) ? -1 : 1;
+// Rows stepping away from the map's centre; the line two rows further out than the candidate.
+std::optional<BWAPI::TilePosition> mainRowSearch(int quadrant, BWAPI::Position centre, const BWTA::Region* region) {
   int sy = northHalf(quadrant) ? -1 : 1;
-  // A level chokepoint north of a top-left base is entered from above: step south, into the base.
-  if (quadrant == 1 && level && region != nullptr && centre.y < region->getCenter().y) sy = 1;
+  // A chokepoint north of a top-left base is entered from above: step south, into the base.
+  if (quadrant == 1 && region != nullptr && centre.y < region->getCenter().y) sy = 1;
   const int cx = centre.x / BWAPI::TILE_SIZE;
   const int cy = centre.y / BWAPI::TILE_SIZE;
-
-  if (level) {
-    for (int step = 0; step < kMainSteps; ++step) {
-      const int k = step * sy;
-      for (int i = -kMainRowSpread; i <= kMainRowSpread; ++i) {
-        // Each half of the map looks first on the side nearer its own edge.
-        const int n = westHalf(quadrant) ? i : -i;
-        if (isBuildableBlock(cx + n, cy + k) && isBuildableBlock(cx + n + 3, cy + k) &&
-            isBuildableBlock(cx + n - 3, cy + k)) {
-          orientation = kRow;
-          return std::make_unique<BWAPI::TilePosition>(cx + n, cy + k + sy + (northHalf(quadrant) ? -1 : 1));
-        }
-      }
+  for (int step = 0; step < kMainSteps; ++step) {
+    const int k = step * sy;
+    for (int i = -kMainRowSpread; i <= kMainRowSpread; ++i) {
+      // Each half of the map looks first on the side nearer its own edge.
+      const int n = westHalf(quadrant) ? i : -i;
+      if (!isBuildableBlock(cx + n, cy + k) || !isBuildableBlock(cx + n + 3, cy + k) ||
+          !isBuildableBlock(cx + n - 3, cy + k))
+        continue;
+      const BWAPI::TilePosition first(cx + n, cy + k + sy + (northHalf(quadrant) ? -1 : 1));
+      if (gameTakesLine(ChokeDefense::kRow, first)) return first;
     }
-    return nullptr;
   }
+  return std::nullopt;
+}
 
-  const int width = BWAPI::Broodwar->mapWidth();
-  const bool room = westHalf(quadrant) ? cx > kMainColumnRoomWest : cx < width - kMainColumnRoomEast;
-  if (!room) return findMainBunkerTile(quadrant, kRow, centre);
+// Columns stepping away from the map's centre; the line two columns further out than the candidate.
+std::optional<BWAPI::TilePosition> mainColumnSearch(int quadrant, BWAPI::Position centre) {
+  const int sx = westHalf(quadrant) ? -1 : 1;
+  const int cx = centre.x / BWAPI::TILE_SIZE;
+  const int cy = centre.y / BWAPI::TILE_SIZE;
   for (int step = 0; step < kMainSteps; ++step) {
     const int c = step * sx;
     for (int m = -kMainColumnSpread; m <= kMainColumnSpread; ++m) {
-      if (isBuildableBlock(cx + c, cy + m) && isBuildableBlock(cx + c, cy + m + 2) &&
-          isBuildableBlock(cx + c, cy + m - 2)) {
-        orientation = kColumn;
-        return std::make_unique<BWAPI::TilePosition>(cx + c + (westHalf(quadrant) ? -2 : 2), cy + m);
-      }
+      if (!isBuildableBlock(cx + c, cy + m) || !isBuildableBlock(cx + c, cy + m + 2) ||
+          !isBuildableBlock(cx + c, cy + m - 2))
+        continue;
+      const BWAPI::TilePosition first(cx + c + (westHalf(quadrant) ? -2 : 2), cy + m);
+      if (gameTakesLine(ChokeDefense::kColumn, first)) return first;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::unique_ptr<BWAPI::TilePosition> ChokeDefense::findMainBunkerTile(int quadrant, int angle, BWAPI::Position centre) {
+  const int cx = centre.x / BWAPI::TILE_SIZE;
+  const int width = BWAPI::Broodwar->mapWidth();
+  // A column near the map's side edge would run off the map: there the row is the only layout.
+  const bool columnRoom = westHalf(quadrant) ? cx > kMainColumnRoomWest : cx < width - kMainColumnRoomEast;
+  const bool columnFirst = !isLevel(angle) && columnRoom;
+  // The angle only says which layout suits the chokepoint best. On a long or diagonal ramp that one
+  // may find nothing while the other fits, and a main without a line waits for a Bunker all match:
+  // the other layout is tried once before giving up.
+  for (const int layout : {columnFirst ? kColumn : kRow, columnFirst ? kRow : kColumn}) {
+    if (layout == kColumn && !columnRoom) continue;
+    const std::optional<BWAPI::TilePosition> tile =
+        layout == kRow ? mainRowSearch(quadrant, centre, region) : mainColumnSearch(quadrant, centre);
+    if (tile.has_value()) {
+      orientation = layout;
+      return std::make_unique<BWAPI::TilePosition>(*tile);
     }
   }
   return nullptr;

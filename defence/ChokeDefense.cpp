@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "defence/BuildSite.h"
 #include "module/MapGeometry.h"
 #include "module/MatchState.h"
 
@@ -128,15 +129,20 @@ void ChokeDefense::setRallyPoint() {
   rallyPoint = std::make_unique<BWAPI::Position>(rally);
 }
 
+std::array<BWAPI::TilePosition, 3> ChokeDefense::lineTiles(int layout, BWAPI::TilePosition first) {
+  const int x = first.x;
+  const int y = first.y;
+  if (layout == kRow) return {{{x, y}, {x + 3, y}, {x - 3, y}}};
+  return {{{x, y}, {x, y + 2}, {x, y - 2}}};
+}
+
+// A tile the game refuses for good would be offered on every pass, and the build order fail on every
+// pass: the queries pass over it.
 std::unique_ptr<BWAPI::TilePosition> ChokeDefense::getBunkerPosition() {
   if (!mapAnalyzed.load(std::memory_order_acquire) || bunkerTile == nullptr) return nullptr;
-  const int x = bunkerTile->x;
-  const int y = bunkerTile->y;
-  const std::array<BWAPI::TilePosition, 3> line =
-      orientation == kRow ? std::array<BWAPI::TilePosition, 3>{{{x, y}, {x + 3, y}, {x - 3, y}}}
-                          : std::array<BWAPI::TilePosition, 3>{{{x, y}, {x, y + 2}, {x, y - 2}}};
-  for (const BWAPI::TilePosition& tile : line)
-    if (!isTypeOnTile(BWAPI::UnitTypes::Terran_Bunker.getID(), tile)) return std::make_unique<BWAPI::TilePosition>(tile);
+  const BWAPI::UnitType bunker = BWAPI::UnitTypes::Terran_Bunker;
+  for (const BWAPI::TilePosition& tile : lineTiles(orientation, *bunkerTile))
+    if (!isTypeOnTile(bunker.getID(), tile) && !siteRefused(bunker, tile)) return std::make_unique<BWAPI::TilePosition>(tile);
   return nullptr;
 }
 
@@ -157,9 +163,9 @@ std::unique_ptr<BWAPI::TilePosition> ChokeDefense::getTurretPosition() {
     const int dx = westHalf(quadrant) ? -2 : 3;
     candidates = {{{x + dx, y - 3}, {x + dx, y + 3}}};
   }
+  const BWAPI::UnitType turret = BWAPI::UnitTypes::Terran_Missile_Turret;
   for (const BWAPI::TilePosition& tile : candidates)
-    if (!isTypeOnTile(BWAPI::UnitTypes::Terran_Missile_Turret.getID(), tile))
-      return std::make_unique<BWAPI::TilePosition>(tile);
+    if (!isTypeOnTile(turret.getID(), tile) && !siteRefused(turret, tile)) return std::make_unique<BWAPI::TilePosition>(tile);
   return nullptr;
 }
 

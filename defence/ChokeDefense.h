@@ -6,6 +6,7 @@
 //
 // The line is found once, by the constructor, and never searched again. A defence without a line
 // (bunkerTile null) has no bunker, turret or tank tiles and no rally point for the rest of the match.
+#include <array>
 #include <list>
 #include <memory>
 #include <utility>
@@ -28,25 +29,29 @@ class ChokeDefense {
 
   // ---- Tiles of the line (new objects owned by the caller, or null) ----
 
-  // The first tile of the line on which no Bunker stands; null before the analysis, without a
-  // line, or when all three hold one.
+  // The first tile of the line on which no Bunker stands and the game takes one; null before the
+  // analysis, without a line, or when no tile of the three qualifies.
   std::unique_ptr<BWAPI::TilePosition> getBunkerPosition();
-  // The first of the line's two turret tiles on which no Missile Turret stands; null without a line
-  // or when both hold one.
+  // The first of the line's two turret tiles on which no Missile Turret stands and the game takes
+  // one; null without a line or when neither qualifies.
   std::unique_ptr<BWAPI::TilePosition> getTurretPosition();
   // Hands the first tank entry whose tank no longer exists to the new tank (same spot); false when
   // every entry's tank lives, or there are none.
   bool replaceDeadTank(BWAPI::Unit* tank);
   // The tile from which tank spots are laid out; null without a line.
   std::unique_ptr<BWAPI::TilePosition> tankAnchor();
+  // The three bunker tiles of a line of the layout whose first bunker stands at `first`, in the order
+  // they are filled.
+  static std::array<BWAPI::TilePosition, 3> lineTiles(int layout, BWAPI::TilePosition first);
 
   // ---- Line searches, run by the constructors only ----
 
   // Chooses the layout for the natural expansion and searches with it. Reads regionChokeCount.
   std::unique_ptr<BWAPI::TilePosition> planNaturalBunker(BWTA::Region* region, BWTA::Chokepoint* chokepoint,
                                                          BWTA::Region* enemyRegion);
-  // Blocks of buildable ground near the chokepoint, stepping back into the home base. Sets
-  // `orientation` when it returns a tile.
+  // Blocks of buildable ground near the chokepoint, stepping back into the home base, whose line of
+  // three bunkers the game takes. The chokepoint's angle picks the layout; when that layout finds
+  // nothing the other one is tried once. Sets `orientation` when it returns a tile.
   std::unique_ptr<BWAPI::TilePosition> findMainBunkerTile(int quadrant, int angle, BWAPI::Position centre);
   // The real footprints of three bunkers and two turrets inside the chokepoint's regions, stepping
   // toward the map's centre. Sets `orientation` when it returns a tile.

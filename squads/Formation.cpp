@@ -99,17 +99,20 @@ class FormationPass {
         medic->rightClick(leaderAt_);
         continue;
       }
-      // A dead Medic heals nobody, so it leaves the patients to the next one.
-      if (isLeader(medic) || !medic->exists()) continue;
-      if (medic->isMoving()) medic->stop();
+      if (isLeader(medic)) continue;
+      // A Medic that died since the squad's last purge keeps its turn, like a dead Marine keeps its
+      // place on the wounded list: it takes its patients off the lists, and only the orders, which
+      // a dead unit cannot carry out, are left out.
+      const bool alive = medic->exists();
+      if (alive && medic->isMoving()) medic->stop();
       if (!toRestore_.empty() && medic->getEnergy() > kRestorationEnergyAbove) {
         BWAPI::Unit* patient = takeFront(toRestore_);
-        if (patient->exists()) medic->useTech(BWAPI::TechTypes::Restoration, patient);
+        if (alive && patient->exists()) medic->useTech(BWAPI::TechTypes::Restoration, patient);
       }
       if (!wounded_.empty()) {
         BWAPI::Unit* patient = takeFront(wounded_);
         // A Medic right-clicked onto a friendly unit heals it.
-        if (patient->exists()) medic->rightClick(patient);
+        if (alive && patient->exists()) medic->rightClick(patient);
       }
     }
   }

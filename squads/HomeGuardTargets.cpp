@@ -35,6 +35,10 @@ bool outranks(BWAPI::UnitSizeType candidate, BWAPI::UnitSizeType chosen) {
   return false;
 }
 
+// The type table marks Terran and Protoss buildings mechanical, but the game refuses Lockdown on
+// any building: one chosen would take the cast every cycle while the machines walk in.
+bool isLockdownable(BWAPI::UnitType type) { return type.isMechanical() && !type.isBuilding(); }
+
 bool disabled(const BWAPI::Unit* unit) {
   return unit->isLockedDown() || unit->isBlind() || unit->isIrradiated() || unit->isPlagued() ||
          unit->isEnsnared() || unit->isParasited();
@@ -48,7 +52,7 @@ BWAPI::Unit* findLockdownTarget() {
   if (home == nullptr || enemy == nullptr) return nullptr;
   BWAPI::Unit* chosen = nullptr;
   for (BWAPI::Unit* unit : enemy->getUnits()) {
-    if (!unit->exists() || !unit->isVisible() || !unit->getType().isMechanical() || unit->isLockedDown()) continue;
+    if (!unit->exists() || !unit->isVisible() || !isLockdownable(unit->getType()) || unit->isLockedDown()) continue;
     if (!threatens(*home, unit)) continue;
     if (chosen == nullptr || outranks(unit->getType().size(), chosen->getType().size())) chosen = unit;
   }

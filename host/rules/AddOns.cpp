@@ -20,7 +20,8 @@ bool startAddon(World& world, HostUnit& parent, BWAPI::UnitType type) {
   const BWAPI::TilePosition at = parent.getTilePosition();
   const BWAPI::TilePosition tile(at.x + parent.getType().tileWidth(),
                                  at.y + parent.getType().tileHeight() - type.tileHeight());
-  if (!canPlace(world, &owner, &parent, tile, type)) return false;
+  // The add-on goes down at once, so whatever stands there stops it.
+  if (!canPlace(world, &owner, &parent, tile, type, Knowledge::Everything)) return false;
   pay(owner, type.mineralPrice(), type.gasPrice());
   HostUnit* addon = world.createUnitAtTile(&owner, type, tile);
   addon->setCompleted(false);

@@ -94,7 +94,10 @@ bool isDetectedBy(const World& world, const HostUnit& unit, const HostPlayer* pl
 // Locked down, in stasis, or otherwise unable to act (movement should also stand still).
 bool isDisabled(const HostUnit& unit);
 
-// ---- Abilities that orders start (wired into the use-tech order) ----
+// ---- Abilities that orders start (wired into the use-tech order and the right-click) ----
+// A medic's right-click on a wounded friend it can heal: it goes to it and heals it, then follows
+// it. False when the right-click is no such order (for a friend that needs nothing it only follows).
+bool startHealing(World& world, HostUnit& medic, HostUnit& patient);
 // Personnel Cloaking or Cloaking Field: 25 energy, then a drain until energy runs out or decloak.
 bool startCloaking(World& world, HostUnit& unit, BWAPI::TechType tech);
 void decloak(World& world, HostUnit& unit);

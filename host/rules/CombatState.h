@@ -25,6 +25,8 @@ struct CombatUnitState {
   HostUnit* engagedTarget = nullptr;
   bool resumeAttackMove = false;
   BWAPI::Position resumePosition = BWAPI::Positions::None;
+  // (Medics) the unit a right-click told this medic to heal: it stays by it once it is whole.
+  HostUnit* followWhenHealed = nullptr;
   // Frames a Scanner Sweep still lives (scan units only).
   int lifetime = 0;
   // The frame of the last Psionic Storm tick that hit it: storms do not stack.

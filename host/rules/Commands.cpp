@@ -23,12 +23,14 @@ bool rightClickUnit(World& world, HostUnit& unit, HostUnit* target) {
   const BWAPI::UnitType type = unit.getType();
   if (type.isWorker()) {
     if (target->getType().isMineralField()) return startMining(world, unit, *target);
-    if (target->getType().isRefinery() && target->owner() == unit.owner()) return startGas(world, unit, *target);
+    // An unfinished refinery is a building to finish before it is a place to gather.
     if (isTerranWorkerOnUnfinished(unit, *target)) return startResume(world, unit, *target);
+    if (target->getType().isRefinery() && target->owner() == unit.owner()) return startGas(world, unit, *target);
     if (target->getType().isResourceDepot() && target->owner() == unit.owner() &&
         (unit.carriedMinerals() > 0 || unit.carriedGas() > 0))
       return returnCargo(world, unit);
   }
+  if (startHealing(world, unit, *target)) return true;
   if (target->owner() == unit.owner() && target->getType().spaceProvided() > 0 && type.spaceRequired() > 0 &&
       target != &unit)
     return startLoad(world, unit, *target);

@@ -49,7 +49,7 @@ void placeBuilding(World& world, HostUnit& worker) {
   const BWAPI::UnitType type = worker.orderType();
   const BWAPI::TilePosition tile = worker.orderTile();
   HostPlayer& owner = *worker.owner();
-  if (!canMake(world, &owner, &worker, type) || !canPlace(world, &owner, &worker, tile, type))
+  if (!canMake(world, &owner, &worker, type) || !canPlace(world, &owner, &worker, tile, type, Knowledge::Everything))
     return becomeIdle(world, worker);
   pay(owner, type.mineralPrice(), type.gasPrice());
   const BWAPI::Race race = type.getRace();

@@ -1,7 +1,8 @@
-// Medics: a medic told to heal a unit, or an idle, holding or attack-moving medic that finds a
-// wounded friend nearby, heals it: up to 200/256 hit points a frame within 30 pixels, at one energy
-// for every 2 hit points, until it is whole, gone, or the energy runs out. Only organic ground units
-// that are not buildings can be healed, and never the medic itself.
+// Medics: a medic told to heal a unit (by the healing tech or a right-click), or an idle, holding or
+// attack-moving medic that finds a wounded friend nearby, heals it: up to 200/256 hit points a frame
+// within 30 pixels, at one energy for every 2 hit points, until it is whole, gone, or the energy runs
+// out. A medic right-clicked onto its patient then follows it, as a right-click on a friend does.
+// Only organic ground units that are not buildings can be healed, and never the medic itself.
 #include <algorithm>
 
 #include "host/rules/CombatConstants.h"
@@ -51,28 +52,52 @@ bool heal(World& world, HostUnit& medic, HostUnit& patient) {
   return true;
 }
 
-void finish(World& world, HostUnit& medic) {
-  if (combatState(world, medic).engagedTarget != nullptr) return disengage(world, medic);
+// The heal is over: back to what the medic did before it found the patient by itself, by the patient
+// when a right-click sent it there, or idle.
+void finish(World& world, HostUnit& medic, HostUnit* patient) {
+  CombatUnitState& state = combatState(world, medic);
+  if (state.engagedTarget != nullptr) return disengage(world, medic);
+  const bool follow = patient != nullptr && state.followWhenHealed == patient;
+  state.followWhenHealed = nullptr;
   halt(world, medic);
-  medic.setActivity(Activity::Idle);
+  if (follow) medic.setActivity(Activity::Follow, patient, patient->getPosition());
+  else medic.setActivity(Activity::Idle);
 }
 
 }  // namespace
+
+bool startHealing(World& world, HostUnit& medic, HostUnit& patient) {
+  if (medic.getType() != BWAPI::UnitTypes::Terran_Medic || !medic.isCompleted() || !canHeal(medic, patient) ||
+      !wounded(world, patient))
+    return false;
+  // The player's order replaces whatever the medic had taken up by itself.
+  CombatUnitState& state = combatState(world, medic);
+  state.engagedTarget = nullptr;
+  state.resumeAttackMove = false;
+  state.followWhenHealed = &patient;
+  halt(world, medic);
+  medic.setAttackTarget(nullptr);
+  medic.setActivity(Activity::Heal, &patient, patient.getPosition());
+  return true;
+}
 
 void stepMedic(World& world, HostUnit& medic) {
   if (!medic.isCompleted() || isDisabled(medic)) return;
   const Activity activity = medic.activity();
   if (activity == Activity::Heal) {
     HostUnit* patient = medic.orderTarget();
-    if (patient == nullptr || !canHeal(medic, *patient) || !wounded(world, *patient)) return finish(world, medic);
+    if (patient == nullptr || !canHeal(medic, *patient) || !wounded(world, *patient))
+      return finish(world, medic, patient);
     if (edgeDistance(medic, *patient) > kHealReach) {
-      if (approachUnit(world, medic, *patient, kHealReach) == MoveStatus::Unreachable) finish(world, medic);
+      if (approachUnit(world, medic, *patient, kHealReach) == MoveStatus::Unreachable) finish(world, medic, patient);
       return;
     }
     halt(world, medic);
-    if (!heal(world, medic, *patient)) finish(world, medic);
+    if (!heal(world, medic, *patient)) finish(world, medic, patient);
     return;
   }
+  // Another order took over: a right-click's patient no longer waits to be followed.
+  combatState(world, medic).followWhenHealed = nullptr;
   if (activity != Activity::Idle && activity != Activity::HoldPosition && activity != Activity::AttackMove) return;
   if (medic.getEnergy() <= 0) return;
   const bool holding = activity == Activity::HoldPosition;

@@ -1,6 +1,8 @@
-// Where a building may go: on the map, on buildable explored ground, not on other units (the builder
-// aside), resource depots at least three tiles from resources, gas buildings exactly on a free geyser,
-// Zerg buildings on creep and the others off it, Protoss buildings in a pylon's power.
+// Where a building may go: on the map, on buildable ground, not on other units (the builder aside),
+// resource depots at least three tiles from resources, gas buildings exactly on a free geyser, Zerg
+// buildings on creep and the others off it, Protoss buildings in a pylon's power. Whether the player
+// has explored the site does not matter: the terrain and the resources are known from the map, and
+// a unit there that the player does not know of stops the building only when the worker gets there.
 #include <algorithm>
 #include <cstdlib>
 
@@ -87,26 +89,31 @@ bool creepFits(const World& world, BWAPI::TilePosition tile, BWAPI::UnitType typ
 }  // namespace
 
 bool canPlace(const World& world, const HostPlayer* player, const HostUnit* builder, BWAPI::TilePosition tile,
-              BWAPI::UnitType type) {
+              BWAPI::UnitType type, Knowledge knowledge) {
   if (!type.isBuilding()) return false;
   const MapData& map = world.map();
   if (tile.x < 0 || tile.y < 0 || tile.x + type.tileWidth() > map.width || tile.y + type.tileHeight() > map.height)
     return false;
+  const auto inTheWay = [&](const HostUnit& unit) {
+    return knowledge == Knowledge::Everything || world.knows(player, &unit);
+  };
   if (type.isRefinery()) {
-    // A gas building goes exactly onto a geyser that has none yet.
-    for (BWAPI::Unit* geyser : world.geysers())
-      if (geyser->getTilePosition() == tile) return world.isExplored(player, tile);
+    // A gas building goes exactly onto a geyser that has none yet: the map tells where the geysers
+    // are, the player's eyes whether someone has built on one.
+    for (BWAPI::Unit* handle : world.liveUnits()) {
+      auto* unit = static_cast<HostUnit*>(handle);
+      if (unit->getTilePosition() != tile) continue;
+      if (unit->getType() == BWAPI::UnitTypes::Resource_Vespene_Geyser) return true;
+      if (unit->getType().isRefinery()) return !inTheWay(*unit);
+    }
     return false;
   }
-  for (int dx = 0; dx < type.tileWidth(); ++dx) {
-    for (int dy = 0; dy < type.tileHeight(); ++dy) {
-      const BWAPI::TilePosition t(tile.x + dx, tile.y + dy);
-      if (!map.isBuildable(t.x, t.y) || !world.isExplored(player, t)) return false;
-    }
-  }
+  for (int dx = 0; dx < type.tileWidth(); ++dx)
+    for (int dy = 0; dy < type.tileHeight(); ++dy)
+      if (!map.isBuildable(tile.x + dx, tile.y + dy)) return false;
   for (BWAPI::Unit* handle : world.liveUnits()) {
     auto* unit = static_cast<HostUnit*>(handle);
-    if (unit == builder || unit->isLoaded() || unit->getType().isFlyer()) continue;
+    if (unit == builder || unit->isLoaded() || unit->getType().isFlyer() || !inTheWay(*unit)) continue;
     if (footprintOverlaps(tile, type, *unit)) return false;
   }
   if (type.isResourceDepot() && nearResource(world, tile, type)) return false;

@@ -22,9 +22,14 @@ void advanceFrame(World& world);
 // players' units, with the show and hide events.
 void updateVision(World& world);
 
+// Which units stand in a building's way in the placement test: those the player knows of, when it
+// asks or gives the order, so that a site it has not seen is judged on the terrain and the map's
+// resources; or every unit there is, when the building goes down.
+enum class Knowledge { Player, Everything };
+
 // The placement test for a building of `type` at `tile` for `player` (builder may be null).
 bool canPlace(const World& world, const HostPlayer* player, const HostUnit* builder, BWAPI::TilePosition tile,
-              BWAPI::UnitType type);
+              BWAPI::UnitType type, Knowledge knowledge = Knowledge::Player);
 
 // Whether the offset (dx, dy) from an ellipse's centre lies inside it: the shape of pylon power and
 // of creep around its source.

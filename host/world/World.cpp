@@ -158,15 +158,15 @@ void World::updateVision() { rules::updateVision(*this); }
 std::vector<unsigned short>& World::visibleGrid(const HostPlayer* player) { return visionOf(player).visible; }
 std::vector<unsigned char>& World::exploredGrid(const HostPlayer* player) { return visionOf(player).explored; }
 
-bool World::viewerSees(const HostUnit* unit) const {
+bool World::knows(const HostPlayer* player, const HostUnit* unit) const {
   if (!unit->alive()) return false;
   // A player always knows its own units, those inside a bunker or transport too; others' loaded
   // units are out of sight.
-  if (viewer_ == nullptr || unit->owner() == viewer_) return true;
+  if (player == nullptr || unit->owner() == player) return true;
   if (unit->isLoaded()) return false;
   if (unit->getType().isResourceContainer() && unit->owner() != nullptr && unit->owner()->isNeutral())
     return true;  // resources are known from the start, as the map tells where they are
-  return isVisible(viewer_, unit->getTilePosition());
+  return isVisible(player, unit->getTilePosition());
 }
 
 bool World::issueFromInterface(HostUnit& unit, const Command& command) {

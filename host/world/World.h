@@ -107,8 +107,11 @@ class World {
   // (0 never, 1 seen, 2 kept unexplored by a test).
   std::vector<unsigned short>& visibleGrid(const HostPlayer* player);
   std::vector<unsigned char>& exploredGrid(const HostPlayer* player);
+  // Whether the player knows of the unit right now: its own units, the map's resources, and the
+  // others' units on tiles it sees (a null player knows everything).
+  bool knows(const HostPlayer* player, const HostUnit* unit) const;
   // Whether the viewer's interface shows the unit right now.
-  bool viewerSees(const HostUnit* unit) const;
+  bool viewerSees(const HostUnit* unit) const { return knows(viewer_, unit); }
 
   // ---- Orders and time ----
   // An order through the game interface: logged, then handed to the rules.

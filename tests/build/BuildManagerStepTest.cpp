@@ -124,15 +124,35 @@ TEST_F(BuildManagerStep, NoScoutingStateWithoutAFreeWorkerUntilOneIsFree) {
   EXPECT_EQ(scoutUnit, builder);
 }
 
-TEST_F(BuildManagerStep, WithoutAHomeRegionThereIsNoMainDefenceAndNoRing) {
+// The analysis found no own start location: the main defence is still made on the first analysed
+// frame, without an entrance and so without a line, and keeps running; there is no ring to lay out.
+TEST_F(BuildManagerStep, WithoutAHomeRegionTheMainDefenceHasNoLineAndThereIsNoRing) {
   s.add(Types::Terran_SCV, {8, 1});
   BuildManager manager;
   mapAnalyzed.store(true);
-  for (int frame = 1; frame <= 3; ++frame) stepAt(manager, frame);
-  EXPECT_NE(manager.scoutRoute, nullptr);
-  EXPECT_NE(manager.scoutState, nullptr);
-  EXPECT_EQ(manager.mainDefense, nullptr);
+  stepAt(manager, 1);
+  ASSERT_NE(manager.mainDefense, nullptr);
+  ChokeDefense& mainDefense = *manager.mainDefense;
+  EXPECT_EQ(mainDefense.chokepoint, nullptr);
+  EXPECT_EQ(mainDefense.region, nullptr);
+  EXPECT_EQ(mainDefense.bunkerTile, nullptr);
+  EXPECT_EQ(mainDefense.rallyPoint, nullptr);
   EXPECT_EQ(manager.antiAir, nullptr);
+
+  // New defenders are taken in and stay where they are; the manning frames pass without a line.
+  host::HostUnit* marine = s.add(Types::Terran_Marine, {4, 4});
+  host::HostUnit* tank = s.add(Types::Terran_Siege_Tank_Tank_Mode, {6, 6});
+  manager.onUnitCreated(marine);
+  manager.onUnitCreated(tank);
+  for (int frame = 2; frame <= 150; ++frame) stepAt(manager, frame);
+  EXPECT_EQ(manager.mainDefense.get(), &mainDefense);
+  EXPECT_EQ(mainDefense.countMarines(), 1);
+  EXPECT_EQ(mainDefense.countTanks(), 1);
+  EXPECT_TRUE(s.ordersOf(marine).empty());
+  EXPECT_TRUE(s.ordersOf(tank).empty());
+  EXPECT_EQ(mainDefense.getBunkerPosition(), nullptr);
+  EXPECT_EQ(mainDefense.getTurretPosition(), nullptr);
+  EXPECT_NE(manager.scoutState, nullptr);
 }
 
 TEST_F(BuildManagerStep, TheNaturalDefenceWaitsForStateFiveAndAKnownEnemy) {
@@ -187,6 +207,52 @@ TEST_F(BuildManagerStep, AMissingSquadIsReportedEveryFrameAndTheStepGoesOn) {
   stepAt(manager, 2);
   EXPECT_EQ(s.printed(), std::vector<std::string>(2, "ERROR: Easy es NULL"));
   EXPECT_EQ(ordersOf(idle, host::OrderKind::RightClickUnit).size(), 1u) << "the worker balance still ran";
+}
+
+// ---- The step's periods and the standing groups' upkeep ----
+
+TEST_F(BuildManagerStep, TheProductionPassRunsOnMultiplesOfTwentyFour) {
+  host::HostUnit* commandCenter = s.add(Types::Terran_Command_Center, {10, 10});
+  BuildManager manager;
+  manager.wanted[TerranUnitSlot::SCV] = 20;
+  std::vector<int> trainedOn;
+  for (int frame = 0; frame <= 100; ++frame) {
+    s.clearLog();
+    s.setMinerals(500);
+    commandCenter->trainingQueue().clear();
+    stepAt(manager, frame);
+    if (!ordersOf(commandCenter, host::OrderKind::Train).empty()) trainedOn.push_back(frame);
+  }
+  EXPECT_EQ(trainedOn, (std::vector<int>{0, 24, 48, 72, 96}));
+}
+
+// Frame 450 is a manning frame of the defences (every 150) and a purge frame of the guard (every 45):
+// the step's upkeep sends each defence's tank to its spot and drops the guard's dead.
+TEST_F(BuildManagerStep, TheStepKeepsBothDefencesAndTheGuardRunning) {
+  analyseMap();
+  BuildManager manager;
+  stepAt(manager, 1);
+  ASSERT_NE(manager.mainDefense, nullptr);
+  manager.naturalDefense = std::make_unique<ChokeDefense>(entrance, outside);
+  const Position mainSpot(200, 200);
+  const Position naturalSpot(800, 200);
+  host::HostUnit* mainTank = s.add(Types::Terran_Siege_Tank_Tank_Mode, {2, 2});
+  host::HostUnit* naturalTank = s.add(Types::Terran_Siege_Tank_Tank_Mode, {3, 2});
+  manager.mainDefense->tanks.emplace_back(std::make_unique<Position>(mainSpot), mainTank);
+  manager.naturalDefense->tanks.emplace_back(std::make_unique<Position>(naturalSpot), naturalTank);
+  host::HostUnit* fallen = s.add(Types::Terran_Marine, {4, 2});
+  s.world().killUnit(fallen);
+  manager.homeGuard->marines.push_back(fallen);
+
+  stepAt(manager, 450);
+
+  const auto sentTo = [this](const host::HostUnit* tank) {
+    const std::vector<host::OrderRecord> moves = ordersOf(tank, host::OrderKind::Move);
+    return moves.size() == 1 ? moves[0].position : Positions::None;
+  };
+  EXPECT_EQ(sentTo(mainTank), mainSpot);
+  EXPECT_EQ(sentTo(naturalTank), naturalSpot);
+  EXPECT_TRUE(manager.homeGuard->marines.empty());
 }
 
 // ---- Repairers ----

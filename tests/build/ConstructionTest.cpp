@@ -1,5 +1,6 @@
 // The construction orders: buildAt (stock, worker, placement, clearing the footprint), buildAddon
 // (stock, parent, the diagnosis of a refusal) and buildRefinery (stock, worker, geyser choice).
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -100,40 +101,79 @@ TEST_F(ProductionWorld, BuildAtClearsABlockedFootprint) {
   EXPECT_TRUE(s.ordersOf(depot).empty());
 }
 
-// A marine of a chokepoint defence is left to its defence's rally, not moved on its own.
-TEST_F(ProductionWorld, BuildAtLeavesDefenceMarinesToTheirDefence) {
-  addWorker();
-  manager->mainDefense = std::make_unique<ChokeDefense>(*home->getChokepoints().begin(), home);
-  host::HostUnit* defender = add(UnitTypes::Terran_Marine, kSite);
-  host::HostUnit* passerby = add(UnitTypes::Terran_Marine, {kSite.x + 1, kSite.y});
-  manager->mainDefense->marines.push_back(defender);
-  setStock(1000, 0);
-
-  manager->buildAt(kSite, UnitTypes::Terran_Supply_Depot.getID());
-
-  const Position destination((kSite.x + 3 + 1) * 32, (kSite.y + 2 + 1) * 32);
-  for (const host::OrderRecord& order : s.ordersOf(defender)) EXPECT_NE(order.position, destination);
-  ASSERT_EQ(s.ordersOf(passerby).size(), 1u);
-  EXPECT_EQ(s.ordersOf(passerby)[0].kind, OrderKind::Move);
-  EXPECT_EQ(s.ordersOf(passerby)[0].position, destination);
+// A chokepoint defence with a rally point of its own and no line.
+std::unique_ptr<ChokeDefense> defenceRallyingAt(Position rally) {
+  auto defence = std::make_unique<ChokeDefense>(nullptr, nullptr);
+  defence->rallyPoint = std::make_unique<Position>(rally);
+  return defence;
 }
 
-// A marine both in the attack squad and in a defence moves with the squad only.
-TEST_F(ProductionWorld, BuildAtMovesSquadMembersWithTheirSquad) {
+struct DefenceMarineCase {
+  const char* name;
+  bool natural;  // the marine defends the natural (else the main base)
+};
+
+class BuildAtDefenceMarines : public ProductionWorld, public ::testing::WithParamInterface<DefenceMarineCase> {};
+
+// A marine of a chokepoint defence standing on the footprint makes its own defence rally all its
+// marines; a marine of no group steps aside on its own.
+TEST_P(BuildAtDefenceMarines, RallyWithTheirOwnDefence) {
+  const Position mainRally(200, 1800);
+  const Position naturalRally(1200, 1800);
   addWorker();
-  manager->mainDefense = std::make_unique<ChokeDefense>(*home->getChokepoints().begin(), home);
-  host::HostUnit* member = add(UnitTypes::Terran_Marine, kSite);
-  ASSERT_NE(manager->Easy, nullptr);
-  manager->Easy->marines.push_back(member);
-  manager->mainDefense->marines.push_back(member);
-  if (!manager->Easy->containsUnit(member)) GTEST_SKIP() << "the attack squad's membership test is not written yet";
+  manager->mainDefense = defenceRallyingAt(mainRally);
+  manager->naturalDefense = defenceRallyingAt(naturalRally);
+  ChokeDefense& own = GetParam().natural ? *manager->naturalDefense : *manager->mainDefense;
+  const Position rally = GetParam().natural ? naturalRally : mainRally;
+  host::HostUnit* defender = add(UnitTypes::Terran_Marine, kSite);
+  host::HostUnit* comrade = add(UnitTypes::Terran_Marine, {kSite.x + 12, kSite.y + 12});
+  host::HostUnit* passerby = add(UnitTypes::Terran_Marine, {kSite.x + 1, kSite.y});
+  own.marines.push_back(defender);
+  own.marines.push_back(comrade);
   setStock(1000, 0);
 
   manager->buildAt(kSite, UnitTypes::Terran_Supply_Depot.getID());
 
   EXPECT_TRUE(ordersOfKind(OrderKind::Build).empty());
-  for (const host::OrderRecord& order : s.ordersOf(member))
-    EXPECT_EQ(order.position, Position((kSite.x + 3 + 1) * 32, (kSite.y + 2 + 1) * 32)) << order.describe();
+  for (const host::HostUnit* marine : {defender, comrade}) {
+    ASSERT_EQ(s.ordersOf(marine).size(), 1u);
+    EXPECT_EQ(s.ordersOf(marine)[0].kind, OrderKind::Move);
+    EXPECT_EQ(s.ordersOf(marine)[0].position, rally);
+  }
+  ASSERT_EQ(s.ordersOf(passerby).size(), 1u);
+  EXPECT_EQ(s.ordersOf(passerby)[0].kind, OrderKind::Move);
+  EXPECT_EQ(s.ordersOf(passerby)[0].position, Position((kSite.x + 3 + 1) * 32, (kSite.y + 2 + 1) * 32));
+}
+
+INSTANTIATE_TEST_SUITE_P(Defences, BuildAtDefenceMarines,
+                         ::testing::Values(DefenceMarineCase{"Main", false}, DefenceMarineCase{"Natural", true}),
+                         CaseName());
+
+// A marine both in the attack squad and in a defence moves with the squad only: the leader walks to
+// just past the footprint and the marine follows the leader; the defence does not rally.
+TEST_F(ProductionWorld, BuildAtMovesSquadMembersWithTheirSquad) {
+  addWorker();
+  const Position rally(200, 1800);
+  manager->mainDefense = defenceRallyingAt(rally);
+  host::HostUnit* leader = add(UnitTypes::Terran_Marine, {kSite.x + 20, kSite.y + 20});
+  host::HostUnit* member = add(UnitTypes::Terran_Marine, kSite);
+  ASSERT_NE(manager->Easy, nullptr);
+  manager->Easy->leader = leader;
+  manager->Easy->marines.push_back(leader);
+  manager->Easy->marines.push_back(member);
+  manager->mainDefense->marines.push_back(member);
+  ASSERT_TRUE(manager->Easy->containsUnit(member));
+  setStock(1000, 0);
+
+  manager->buildAt(kSite, UnitTypes::Terran_Supply_Depot.getID());
+
+  EXPECT_TRUE(ordersOfKind(OrderKind::Build).empty());
+  ASSERT_EQ(s.ordersOf(leader).size(), 1u);
+  EXPECT_EQ(s.ordersOf(leader)[0].kind, OrderKind::RightClickPosition);
+  EXPECT_EQ(s.ordersOf(leader)[0].position, Position((kSite.x + 3 + 1) * 32, (kSite.y + 2 + 1) * 32));
+  ASSERT_EQ(s.ordersOf(member).size(), 1u);
+  EXPECT_EQ(s.ordersOf(member)[0].kind, OrderKind::RightClickPosition);
+  EXPECT_EQ(s.ordersOf(member)[0].position, leader->getPosition());
 }
 
 // ---- buildAddon ----
@@ -229,12 +269,15 @@ TEST_F(ProductionWorld, RefusedAddonOnUnbuildableGroundSaysSoOnce) {
   EXPECT_TRUE(s.ordersOf(marine).empty());
 }
 
-// Units on the add-on's ground are sent to the bunker, tile by tile, column by column.
+// Units on the add-on's ground (the two columns right of the parent, on its two bottom rows) are
+// sent to the bunker, tile by tile, column by column; a unit beside the parent's top row is not on
+// that ground.
 TEST_F(ProductionWorld, RefusedAddonSendsUnitsOnItsGroundToTheBunker) {
   add(UnitTypes::Terran_Factory, kSite);
   host::HostUnit* bunker = add(UnitTypes::Terran_Bunker, {20, 20});
-  host::HostUnit* first = add(UnitTypes::Terran_Marine, {kSite.x + 4, kSite.y + 1});
-  host::HostUnit* second = add(UnitTypes::Terran_Marine, {kSite.x + 5, kSite.y});
+  host::HostUnit* upper = add(UnitTypes::Terran_Marine, {kSite.x + 4, kSite.y + 1});
+  host::HostUnit* lower = add(UnitTypes::Terran_Marine, {kSite.x + 5, kSite.y + 2});
+  host::HostUnit* beside = add(UnitTypes::Terran_Marine, {kSite.x + 5, kSite.y});
   setStock(1000, 1000);
 
   buildAddon(UnitTypes::Terran_Machine_Shop.getID());
@@ -242,11 +285,33 @@ TEST_F(ProductionWorld, RefusedAddonSendsUnitsOnItsGroundToTheBunker) {
   ASSERT_EQ(ordersOfKind(OrderKind::BuildAddon).size(), 1u);
   EXPECT_FALSE(ordersOfKind(OrderKind::BuildAddon)[0].accepted);
   EXPECT_TRUE(s.printed().empty());
-  for (const host::HostUnit* unit : {first, second}) {
+  for (const host::HostUnit* unit : {upper, lower}) {
     ASSERT_EQ(s.ordersOf(unit).size(), 1u);
     EXPECT_EQ(s.ordersOf(unit)[0].kind, OrderKind::RightClickPosition);
     EXPECT_EQ(s.ordersOf(unit)[0].position, pixelsOf(bunker->getTilePosition()));
   }
+  EXPECT_TRUE(s.ordersOf(beside).empty());
+}
+
+// A Marine standing on the lower row of the Comsat Station's ground walks off toward the bunker, and
+// a later pass builds the add-on.
+TEST_F(ProductionWorld, RefusedComsatIsBuiltOnceItsGroundIsCleared) {
+  add(UnitTypes::Terran_Command_Center, kSite);
+  add(UnitTypes::Terran_Academy, kParentSite);
+  add(UnitTypes::Terran_Bunker, {20, 20});
+  host::HostUnit* marine = add(UnitTypes::Terran_Marine, {kSite.x + 5, kSite.y + 2});
+  setStock(1000, 1000);
+
+  buildAddon(UnitTypes::Terran_Comsat_Station.getID());
+  ASSERT_EQ(ordersOfKind(OrderKind::BuildAddon).size(), 1u);
+  ASSERT_FALSE(ordersOfKind(OrderKind::BuildAddon)[0].accepted);
+  ASSERT_EQ(s.ordersOf(marine).size(), 1u);
+
+  s.step(48);
+  s.clearLog();
+  buildAddon(UnitTypes::Terran_Comsat_Station.getID());
+  ASSERT_EQ(ordersOfKind(OrderKind::BuildAddon).size(), 1u);
+  EXPECT_TRUE(ordersOfKind(OrderKind::BuildAddon)[0].accepted);
 }
 
 TEST_F(ProductionWorld, RefusedAddonWithoutBunkerOrdersNobody) {
@@ -264,8 +329,8 @@ TEST_F(ProductionWorld, RefusedAddonWithoutBunkerOrdersNobody) {
 TEST_F(ProductionWorld, RefusedAddonStopsAtABuilding) {
   add(UnitTypes::Terran_Factory, kSite);
   add(UnitTypes::Terran_Bunker, {20, 20});
-  host::HostUnit* before = add(UnitTypes::Terran_Marine, {kSite.x + 4, kSite.y});
-  add(UnitTypes::Terran_Supply_Depot, {kSite.x + 4, kSite.y - 1});
+  host::HostUnit* before = add(UnitTypes::Terran_Marine, {kSite.x + 4, kSite.y + 2});
+  add(UnitTypes::Terran_Supply_Depot, {kSite.x + 4, kSite.y + 2});
   host::HostUnit* after = add(UnitTypes::Terran_Marine, {kSite.x + 5, kSite.y + 1});
   setStock(1000, 1000);
 

@@ -62,22 +62,6 @@ inline bool squadHolds(const AttackSquad& squad, BWAPI::Unit* unit) {
   return false;
 }
 
-// Whether the chokepoint defence and the anti-air ring file what they are given (a new Missile
-// Turret). Tests that look into their lists run only once they do.
-inline bool defencesFileTheirUnits(host::Scenario& s, BWTA::Chokepoint* entrance, BWTA::Region* home) {
-  host::HostUnit* turret = s.add(BWAPI::UnitTypes::Terran_Missile_Turret, {60, 60});
-  ChokeDefense defence(entrance, home);
-  defence.addDefender(turret);
-  GrupoAntiaereo ring(home);
-  ring.capacity = 1;
-  const bool ringWants = ring.needsTurret();
-  if (ringWants) ring.addTurret(turret);
-  s.world().killUnit(turret);
-  s.world().takeEvents();
-  s.clearLog();
-  return !defence.turrets.empty() && ringWants && !ring.turretEntries.empty();
-}
-
 // Names a parameterised case after its row's `name`.
 struct RowName {
   template <class Row>

@@ -67,6 +67,9 @@ struct BunkerCase {
   int ownedBunkers;
   int latch;
   Served served;
+  // A defence whose search found no line has no tile to offer: the pass says so.
+  bool mainLine = true;
+  bool naturalLine = true;
 };
 
 class BunkerStep : public DefenceWorld, public ::testing::WithParamInterface<BunkerCase> {};
@@ -77,11 +80,11 @@ TEST_P(BunkerStep, ServesTheFirstDefenceThatNeedsOne) {
   const BunkerCase& c = GetParam();
   addWorker();
   if (c.mainBunkers >= 0) {
-    manager->mainDefense = makeDefence(home, &kMainLine);
+    manager->mainDefense = makeDefence(home, c.mainLine ? &kMainLine : nullptr);
     giveBunkers(*manager->mainDefense, c.mainBunkers);
   }
   if (c.naturalBunkers >= 0) {
-    manager->naturalDefense = makeDefence(natural, &kNaturalLine);
+    manager->naturalDefense = makeDefence(natural, c.naturalLine ? &kNaturalLine : nullptr);
     giveBunkers(*manager->naturalDefense, c.naturalBunkers);
   }
   setOwned(Slot::Bunker, c.ownedBunkers);
@@ -89,6 +92,7 @@ TEST_P(BunkerStep, ServesTheFirstDefenceThatNeedsOne) {
   setStock(c.minerals, 0);
   manager->constructionPending = c.latch;
 
+  const bool servedHasLine = c.served == Served::Main ? c.mainLine : c.naturalLine;
   std::unique_ptr<TilePosition> expected;
   if (c.served == Served::Main) expected = manager->mainDefense->getBunkerPosition();
   if (c.served == Served::Natural) expected = manager->naturalDefense->getBunkerPosition();
@@ -98,10 +102,11 @@ TEST_P(BunkerStep, ServesTheFirstDefenceThatNeedsOne) {
   if (c.served == Served::Nobody) {
     EXPECT_TRUE(builds.empty());
     EXPECT_TRUE(s.printed().empty());
-  } else if (expected == nullptr) {
+  } else if (!servedHasLine) {
     EXPECT_TRUE(builds.empty());
     EXPECT_EQ(s.printed(), std::vector<std::string>{kNoBunkerTile});
   } else {
+    ASSERT_NE(expected, nullptr) << "the line's first tile is free";
     ASSERT_EQ(builds.size(), 1u);
     EXPECT_EQ(builds[0].unitType, UnitTypes::Terran_Bunker);
     EXPECT_EQ(builds[0].tile, *expected);
@@ -117,8 +122,26 @@ INSTANTIATE_TEST_SUITE_P(Choice, BunkerStep,
                                            BunkerCase{"NoDefenceYet", -1, -1, 1000, 0, 0, Served::Nobody},
                                            BunkerCase{"HundredFiftyMinerals", 0, 0, 150, 0, 0, Served::Nobody},
                                            BunkerCase{"EnoughOwned", 0, 0, 1000, 7, 0, Served::Nobody},
-                                           BunkerCase{"LatchRaised", 0, 0, 1000, 0, 1, Served::Nobody}),
+                                           BunkerCase{"LatchRaised", 0, 0, 1000, 0, 1, Served::Nobody},
+                                           // The main has no tile to offer: the natural is not tried.
+                                           BunkerCase{"MainWithoutALineIsStillChosen", 0, 0, 151, 0, 0, Served::Main, false},
+                                           BunkerCase{"NaturalWithoutALine", 3, 0, 151, 3, 0, Served::Natural, true, false}),
                          CaseName());
+
+// A line whose three tiles the game refuses (the home geyser covers two, the third lies off the map)
+// gets no order that would fail on every pass: the pass says it has no tile.
+TEST_F(DefenceWorld, ALineTheGameRefusesIsReportedNotBuiltOn) {
+  addWorker();
+  const TilePosition onTheGeyser = kHomeGeyserTile;
+  manager->mainDefense = makeDefence(home, &onTheGeyser);
+  setWanted(Slot::Bunker, 1);
+  setStock(1000, 0);
+
+  produce(*manager);
+
+  EXPECT_TRUE(ordersOfKind(OrderKind::Build).empty());
+  EXPECT_EQ(s.printed(), std::vector<std::string>{kNoBunkerTile});
+}
 
 // ---- Step 16: missile turrets ----
 
@@ -163,10 +186,13 @@ TEST_P(TurretStep, ServesTheFirstBranchThatPasses) {
   std::unique_ptr<TilePosition> expected;
   if (c.served == Served::Main) expected = manager->mainDefense->getTurretPosition();
   if (c.served == Served::Natural) expected = manager->naturalDefense->getTurretPosition();
-  if (c.served == Served::Ring && manager->antiAir->needsTurret())
+  if (c.served == Served::Ring) {
+    ASSERT_TRUE(manager->antiAir->needsTurret());
     expected = manager->antiAir->getPosicionMisileTurret();
-  if (c.served != Served::Nobody && expected == nullptr)
-    GTEST_SKIP() << "the defences' and the ring's turret tiles are not written yet";
+  }
+  if (c.served != Served::Nobody) {
+    ASSERT_NE(expected, nullptr) << "the served defence or ring has a free turret tile";
+  }
   s.clearLog();
   produce(*manager);
 
@@ -205,7 +231,7 @@ TEST_F(DefenceWorld, UnexploredRingTileIsScanned) {
   manager->antiAir = std::make_unique<GrupoAntiaereo>(home);
   manager->antiAir->capacity = 3;
   antiAirWest = std::make_unique<TilePosition>(6, 10);
-  if (!manager->antiAir->needsTurret()) GTEST_SKIP() << "the ring's turret tiles are not written yet";
+  ASSERT_TRUE(manager->antiAir->needsTurret()) << "the ring has room and a tile";
   const std::unique_ptr<TilePosition> tile = manager->antiAir->getPosicionMisileTurret();
   ASSERT_NE(tile, nullptr);
   s.setRevealAll(false);

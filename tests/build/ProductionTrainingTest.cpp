@@ -129,7 +129,7 @@ TEST_F(ProductionWorld, NoGhostsWithoutTheGuardsWish) {
 TEST_F(ProductionWorldVsProtoss, GhostsTrainOnTheGuardsWishEvenWhenNoneIsWanted) {
   host::HostUnit* barracks = add(UnitTypes::Terran_Barracks, kParentSite);
   add(UnitTypes::Terran_Academy, kThirdSite);
-  if (!manager->homeGuard->wantsGhosts()) GTEST_SKIP() << "the home guard's wish is not written yet";
+  ASSERT_TRUE(manager->homeGuard->wantsGhosts()) << "the guard wants Ghosts against Protoss";
   setOwned(Slot::Barracks, 1);
   s.setSupply(0, 400);
   struct Row {

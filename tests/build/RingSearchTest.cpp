@@ -140,9 +140,11 @@ TEST_P(RingCandidate, FailingOneTestMovesOnToTheNextTile) {
 }
 
 // An Academy is 3 x 2 tiles: a spoilt tile in the lower row also spoils the candidate one row up.
+// Only the candidate tile itself must have been explored: the game's placement test does not look
+// at exploration, so an unexplored tile under the candidate one row up spoils nothing.
 INSTANTIATE_TEST_SUITE_P(
     Cases, RingCandidate,
-    testing::Values(QualifyCase{"Unexplored", Spoiler::Unexplored, {23, 37}, {23, 35}},
+    testing::Values(QualifyCase{"Unexplored", Spoiler::Unexplored, {23, 37}, {23, 36}},
                     QualifyCase{"OutOfHomeChecksTheCornerTileOnly", Spoiler::OutOfHome, {23, 37}, {23, 36}},
                     QualifyCase{"PlacementTestFails", Spoiler::Unbuildable, {25, 38}, {23, 36}},
                     QualifyCase{"RightClearanceUnbuildable", Spoiler::UnbuildableBesideIt, {26, 38}, {23, 36}},

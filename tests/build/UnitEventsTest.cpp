@@ -9,9 +9,18 @@ namespace Types = BWAPI::UnitTypes;
 
 namespace {
 
-// Where a new unit went, as far as the squad's queue and the guard's move home show it.
-enum class Went { Squad, Guard, NeitherSquadNorGuard };
+// Where a new unit went: into a defence's marine or tank list, the squad's queue, or the guard (as
+// its move home shows).
+enum class Went { MainDefence, NaturalDefence, Squad, Guard, Nowhere };
 using W = Went;
+
+bool defenceHolds(const std::unique_ptr<ChokeDefense>& defence, Unit* unit) {
+  if (defence == nullptr) return false;
+  if (std::find(defence->marines.begin(), defence->marines.end(), unit) != defence->marines.end()) return true;
+  for (const auto& [spot, tank] : defence->tanks)
+    if (tank == unit) return true;
+  return false;
+}
 
 class UnitEvents : public ManagerScenario {
  protected:
@@ -41,10 +50,12 @@ class UnitEvents : public ManagerScenario {
   }
 
   Went whereWent(Unit* newUnit) const {
+    if (defenceHolds(manager->mainDefense, newUnit)) return Went::MainDefence;
+    if (defenceHolds(manager->naturalDefense, newUnit)) return Went::NaturalDefence;
     if (squadHolds(*manager->Easy, newUnit)) return Went::Squad;
     for (const host::OrderRecord& move : ordersOf(newUnit, host::OrderKind::Move))
       if (move.position == home->getCenter()) return Went::Guard;
-    return Went::NeitherSquadNorGuard;
+    return Went::Nowhere;
   }
 
   std::unique_ptr<BuildManager> manager = std::make_unique<BuildManager>();
@@ -187,10 +198,10 @@ TEST_P(MarineAssignment, FollowsTheDefencesThenTheGuardThenTheSquad) {
 
 INSTANTIATE_TEST_SUITE_P(
     UnitEvents, MarineAssignment,
-    ::testing::Values(MarineCase{"MainTakesItsTwelfth", 11, 0, -1, 0, 0, 0, W::NeitherSquadNorGuard},
-                      MarineCase{"MainCountsOnlyLivingMarines", 11, 3, -1, 0, 0, 0, W::NeitherSquadNorGuard},
+    ::testing::Values(MarineCase{"MainTakesItsTwelfth", 11, 0, -1, 0, 0, 0, W::MainDefence},
+                      MarineCase{"MainCountsOnlyLivingMarines", 11, 3, -1, 0, 0, 0, W::MainDefence},
                       MarineCase{"FullMainNoNatural", 12, 0, -1, 0, 0, 0, W::Squad},
-                      MarineCase{"NaturalTakesItsTwelfth", 12, 0, 11, 0, 0, 0, W::NeitherSquadNorGuard},
+                      MarineCase{"NaturalTakesItsTwelfth", 12, 0, 11, 0, 0, 0, W::NaturalDefence},
                       MarineCase{"SixteenthGoesToTheSquad", 12, 0, 12, 15, 0, 0, W::Squad},
                       MarineCase{"SeventeenthJoinsTheGuard", 12, 0, 12, 16, 0, 0, W::Guard},
                       MarineCase{"GuardCountsItsDeadEntries", 12, 0, 12, 16, 2, 2, W::Guard},
@@ -203,9 +214,8 @@ TEST_F(UnitEvents, TanksGoToADefenceWithFewerThanThreeLivingTanks) {
     int mainLiving, mainDead, naturalLiving;  // -1: no such defence
     Went expected;
   };
-  for (const Row& row : {Row{2, 0, -1, W::NeitherSquadNorGuard}, Row{3, 0, 2, W::NeitherSquadNorGuard},
-                         Row{3, 0, 3, W::Squad}, Row{3, 2, -1, W::Squad}, Row{2, 4, -1, W::NeitherSquadNorGuard},
-                         Row{-1, 0, -1, W::Squad}}) {
+  for (const Row& row : {Row{2, 0, -1, W::MainDefence}, Row{3, 0, 2, W::NaturalDefence}, Row{3, 0, 3, W::Squad},
+                         Row{3, 2, -1, W::Squad}, Row{2, 4, -1, W::MainDefence}, Row{-1, 0, -1, W::Squad}}) {
     manager = std::make_unique<BuildManager>();
     if (row.mainLiving >= 0) fillTanks(*(manager->mainDefense = defence()), row.mainLiving, row.mainDead);
     if (row.naturalLiving >= 0) fillTanks(*(manager->naturalDefense = defence()), row.naturalLiving, 0);
@@ -240,7 +250,7 @@ TEST_F(UnitEvents, AGhostTheGuardDoesNotWantGoesNowhere) {
   // The enemy is Zerg: the guard wants no Ghost.
   host::HostUnit* ghost = unit(Types::Terran_Ghost);
   manager->onUnitCreated(ghost);
-  EXPECT_EQ(whereWent(ghost), W::NeitherSquadNorGuard);
+  EXPECT_EQ(whereWent(ghost), W::Nowhere);
   EXPECT_TRUE(s.ordersOf(ghost).empty());
 }
 
@@ -248,7 +258,7 @@ TEST(UnitEventsAgainstTerran, AGhostJoinsTheGuardWhileItIsWanted) {
   resetBotGlobals();
   host::Scenario s(host::openMap(64, 64), Races::Terran);
   BuildManager manager;
-  if (!manager.homeGuard->wantsGhosts()) GTEST_SKIP() << "the home guard does not ask for Ghosts yet";
+  ASSERT_TRUE(manager.homeGuard->wantsGhosts()) << "the guard wants Ghosts against Terran";
   host::HostUnit* ghost = s.add(Types::Terran_Ghost, {5, 5});
   manager.onUnitCreated(ghost);
   EXPECT_FALSE(squadHolds(*manager.Easy, ghost));
@@ -265,7 +275,7 @@ TEST_F(UnitEvents, FirebatsGoliathsAndVesselsJoinTheSquad) {
   for (UnitType type : {Types::Terran_SCV, Types::Terran_Vulture, Types::Terran_Wraith, Types::Terran_Dropship}) {
     host::HostUnit* made = unit(type);
     manager->onUnitCreated(made);
-    EXPECT_EQ(whereWent(made), W::NeitherSquadNorGuard) << type.getName();
+    EXPECT_EQ(whereWent(made), W::Nowhere) << type.getName();
   }
 }
 
@@ -291,8 +301,6 @@ void PrintTo(const TurretCase& row, std::ostream* out) { *out << row.name; }
 class TurretRegistration : public UnitEvents, public ::testing::WithParamInterface<TurretCase> {};
 
 TEST_P(TurretRegistration, MainThenRingThenNatural) {
-  if (!buildmgr_test::defencesFileTheirUnits(s, entrance, home))
-    GTEST_SKIP() << "the defences do not file their turrets yet";
   const TurretCase& c = GetParam();
   if (c.mainTurrets >= 0) fillUnits((manager->mainDefense = defence())->turrets, c.mainTurrets, 0, Types::Terran_Missile_Turret);
   manager->antiAir = std::make_unique<GrupoAntiaereo>(home);
@@ -323,8 +331,6 @@ INSTANTIATE_TEST_SUITE_P(UnitEvents, TurretRegistration,
                          buildmgr_test::RowName());
 
 TEST_F(UnitEvents, BunkersGoToTheMainThenTheNaturalUpToThreeLiving) {
-  if (!buildmgr_test::defencesFileTheirUnits(s, entrance, home))
-    GTEST_SKIP() << "the defences do not file their bunkers yet";
   manager->mainDefense = defence();
   manager->naturalDefense = defence();
   fillUnits(manager->mainDefense->bunkers, 2, 1, Types::Terran_Bunker);
@@ -338,6 +344,38 @@ TEST_F(UnitEvents, BunkersGoToTheMainThenTheNaturalUpToThreeLiving) {
   host::HostUnit* theirs = unit(Types::Terran_Bunker, s.enemy());
   manager->onUnitCreated(theirs);
   EXPECT_EQ(manager->naturalDefense->bunkers.back(), fourth);
+}
+
+// ---- Losses reported to the defences ----
+
+// Every destroyed unit, whoever owned it, is reported to both defences; each drops its dead when the
+// loss is any turret or tank, or a bunker of its own.
+TEST_F(UnitEvents, BothDefencesHearOfEveryLossAndDropTheirDead) {
+  struct Row {
+    const char* name;
+    UnitType lostType;
+    bool enemyLoss;
+    bool mainDrops, naturalDrops;  // a lost bunker belongs to the natural
+  };
+  for (const Row& row : {Row{"own turret", Types::Terran_Missile_Turret, false, true, true},
+                         Row{"enemy siege tank", Types::Terran_Siege_Tank_Siege_Mode, true, true, true},
+                         Row{"the natural's bunker", Types::Terran_Bunker, false, false, true}}) {
+    SCOPED_TRACE(row.name);
+    manager->mainDefense = defence();
+    manager->naturalDefense = defence();
+    for (ChokeDefense* held : {manager->mainDefense.get(), manager->naturalDefense.get()}) {
+      fillUnits(held->marines, 1, 1, Types::Terran_Marine);
+      fillUnits(held->turrets, 1, 1, Types::Terran_Missile_Turret);
+    }
+    host::HostUnit* lost = unit(row.lostType, row.enemyLoss ? s.enemy() : nullptr);
+    if (row.lostType == Types::Terran_Bunker) manager->naturalDefense->bunkers.push_back(lost);
+    s.world().killUnit(lost);
+    manager->onUnitDestroyed(lost);
+    const auto entries = [](const ChokeDefense& held) { return held.marines.size() + held.turrets.size(); };
+    EXPECT_EQ(entries(*manager->mainDefense), row.mainDrops ? 2u : 4u);
+    EXPECT_EQ(entries(*manager->naturalDefense), row.naturalDrops ? 2u : 4u);
+    EXPECT_TRUE(manager->naturalDefense->bunkers.empty());
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // blocks of buildable ground, the natural expansion's search over the real footprints inside the
 // chokepoint's regions, and the footprint test the latter uses.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "DefenceWorld.h"
@@ -41,9 +42,6 @@ TEST_P(MainSearch, FirstCandidateOnOpenGround) {
   EXPECT_EQ(*tile, c.expected);
   EXPECT_EQ(defence->orientation, c.orientation);
 }
-
-constexpr int kRow = ChokeDefense::kRow;
-constexpr int kColumn = ChokeDefense::kColumn;
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, MainSearch,
@@ -108,6 +106,51 @@ INSTANTIATE_TEST_SUITE_P(
         BlockedCase{"ColumnsStepAwayFromTheCentre", {16, 0, 20, 64}, 1, kTopLeft, 0, {512, 640}, {10, 17}}),
     CaseName());
 
+// When the layout that the angle picks finds no line, the other is tried once: a level chokepoint in
+// a corridor too narrow for a row gets a column, a steep one in a band too low for a column a row.
+// Without room toward the side edge a column is never tried.
+struct OtherLayoutCase {
+  std::string name;
+  TileRect westOrNorth;  // the ground is unbuildable here and in the next rectangle
+  TileRect eastOrSouth;
+  int angle;
+  Position choke;
+  std::optional<TilePosition> expected;
+  int orientation;
+};
+PRINT_ROW_BY_NAME(OtherLayoutCase)
+
+class MainSearchOtherLayout : public testing::TestWithParam<OtherLayoutCase> {};
+
+TEST_P(MainSearchOtherLayout, IsTriedOnceWhenTheFirstFindsNothing) {
+  const OtherLayoutCase& c = GetParam();
+  DefenceWorld world(mapWithout({c.westOrNorth, c.eastOrSouth}));
+  auto defence = DefenceWorld::bareDefence();
+  defence->region = world.region(kTopLeft);
+  const std::unique_ptr<TilePosition> tile = defence->findMainBunkerTile(1, c.angle, c.choke);
+  if (!c.expected.has_value()) {
+    EXPECT_EQ(tile, nullptr);
+    return;
+  }
+  ASSERT_NE(tile, nullptr);
+  EXPECT_EQ(*tile, *c.expected);
+  EXPECT_EQ(defence->orientation, c.orientation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corridors, MainSearchOtherLayout,
+    testing::Values(
+        // Buildable columns 12 to 19 only: no row of three blocks fits.
+        OtherLayoutCase{"LevelChokeInANarrowCorridorTakesAColumn", {0, 0, 12, 64}, {20, 0, 64, 64}, 90, {512, 640},
+                        TilePosition(14, 17), kColumn},
+        // Buildable rows 13 to 18 only: no column of three blocks fits.
+        OtherLayoutCase{"SteepChokeInALowBandTakesARow", {0, 0, 64, 13}, {0, 19, 64, 64}, 0, {512, 640},
+                        TilePosition(14, 14), kRow},
+        // Columns 8 to 15 would take a column, but the chokepoint lies at column 12: no room.
+        OtherLayoutCase{"SteepChokeWithoutRoomTakesNoColumn", {0, 0, 8, 64}, {16, 0, 64, 64}, 0, {384, 640},
+                        std::nullopt, kRow}),
+    CaseName());
+
 TEST(MainSearchWithoutGround, FindsNothingAndKeepsTheOrientation) {
   DefenceWorld world(mapWithout({{0, 0, kMapTiles, kMapTiles}}));
   auto defence = DefenceWorld::bareDefence();
@@ -158,8 +201,6 @@ TEST_P(NaturalSearch, FirstCandidateWhoseFiveFootprintsFit) {
   EXPECT_EQ(*tile, c.expected);
   EXPECT_EQ(natural.defence->orientation, c.orientation);
 }
-
-constexpr TileRect kNothing{0, 0, 0, 0};
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, NaturalSearch,

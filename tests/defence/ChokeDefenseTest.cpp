@@ -12,9 +12,6 @@ using table_case::CaseName;
 
 namespace {
 
-constexpr int kRow = ChokeDefense::kRow;
-constexpr int kColumn = ChokeDefense::kColumn;
-
 // ---- A defence without a line ----
 
 TEST(DefenceWithoutLine, HandsOutNoTileAndHasNoRallyPoint) {
@@ -250,10 +247,10 @@ class LineTiles : public testing::Test {
 TEST_F(LineTiles, BunkerTilesSkipAnyBunkerWhoeverOwnsIt) {
   ChokeDefense& d = line(kTopLeft, {640, 800}, kRow);
   EXPECT_EQ(*d.getBunkerPosition(), TilePosition(20, 20));
-  // A Marine is no Bunker; an enemy Bunker covering the tile from (19, 20) is.
+  // A Marine is no Bunker; an enemy Bunker covering the tile from (20, 19) is.
   world.scenario.add(Types::Terran_Marine, {20, 20});
   EXPECT_EQ(*d.getBunkerPosition(), TilePosition(20, 20));
-  world.scenario.add(Types::Terran_Bunker, {19, 20}, world.scenario.enemy());
+  world.scenario.add(Types::Terran_Bunker, {20, 19}, world.scenario.enemy());
   EXPECT_EQ(*d.getBunkerPosition(), TilePosition(23, 20));
   world.scenario.add(Types::Terran_Bunker, {23, 20});
   EXPECT_EQ(*d.getBunkerPosition(), TilePosition(17, 20));

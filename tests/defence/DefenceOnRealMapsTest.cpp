@@ -23,11 +23,8 @@ namespace {
 struct RealMapCase {
   std::string name;
   std::string file;
-  // Starts whose entrance lies so near the map's side edge that no block of the main search fits.
+  // Starts whose entrance lies so near the map's side edge that no line of the main search fits.
   std::vector<TilePosition> withoutMainLine;
-  // Starts whose main line stands partly on ground the game refuses: the line is laid two tiles off
-  // the blocks the search tested, and there the ground falls away.
-  std::vector<TilePosition> mainLineOffTheGround;
 };
 
 bool listed(const std::vector<TilePosition>& starts, TilePosition start) {
@@ -57,15 +54,12 @@ class StartLocation {
   StartLocation(const StartLocation&) = delete;
   StartLocation& operator=(const StartLocation&) = delete;
 
-  // Puts the building up where the defence asks, checking the game's placement test first unless
-  // the ground there is known to be refused.
-  std::string place(UnitType type, const std::unique_ptr<TilePosition>& tile, bool mustBeAccepted = true) {
+  // Puts the building up where the defence asks, checking the game's placement test first.
+  std::string place(UnitType type, const std::unique_ptr<TilePosition>& tile) {
     EXPECT_NE(tile, nullptr) << type.getName();
     if (tile == nullptr) return " none";
     const bool accepted = Broodwar->canBuildHere(worker, *tile, type);
-    if (mustBeAccepted) {
-      EXPECT_TRUE(accepted) << type.getName() << " at " << describe(*tile);
-    }
+    EXPECT_TRUE(accepted) << type.getName() << " at " << describe(*tile);
     scenario.add(type, *tile);
     return " " + describe(*tile) + (accepted ? "" : " refused");
   }
@@ -96,13 +90,11 @@ TEST_P(DefenceOnRealMaps, TheMainLineStandsAtTheEntrance) {
     }
     ASSERT_NE(defence.bunkerTile, nullptr) << report;
     report += " line " + describe(*defence.bunkerTile) + " orientation " + std::to_string(defence.orientation);
-    const bool onGround = !listed(GetParam().mainLineOffTheGround, start);
     report += "; bunkers";
-    for (int i = 0; i < 3; ++i) report += home.place(Types::Terran_Bunker, defence.getBunkerPosition(), onGround);
+    for (int i = 0; i < 3; ++i) report += home.place(Types::Terran_Bunker, defence.getBunkerPosition());
     EXPECT_EQ(defence.getBunkerPosition(), nullptr);
     report += "; turrets";
-    for (int i = 0; i < 2; ++i)
-      report += home.place(Types::Terran_Missile_Turret, defence.getTurretPosition(), onGround);
+    for (int i = 0; i < 2; ++i) report += home.place(Types::Terran_Missile_Turret, defence.getTurretPosition());
     EXPECT_EQ(defence.getTurretPosition(), nullptr);
     std::cout << report << "\n";
   }
@@ -139,11 +131,11 @@ TEST_P(DefenceOnRealMaps, TheNaturalLineFacesTheEnemy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, DefenceOnRealMaps,
-                         testing::Values(RealMapCase{"FightingSpirit", "fighting-spirit.bwmap", {}, {}},
-                                         RealMapCase{"Python", "python.bwmap", {}, {}},
-                                         RealMapCase{"Destination", "destination.bwmap", {}, {}},
-                                         RealMapCase{"HeartbreakRidge", "heartbreak-ridge.bwmap", {}, {}},
-                                         RealMapCase{"Benzene", "benzene.bwmap", {{117, 13}}, {{7, 96}}}),
+                         testing::Values(RealMapCase{"FightingSpirit", "fighting-spirit.bwmap", {}},
+                                         RealMapCase{"Python", "python.bwmap", {}},
+                                         RealMapCase{"Destination", "destination.bwmap", {}},
+                                         RealMapCase{"HeartbreakRidge", "heartbreak-ridge.bwmap", {}},
+                                         RealMapCase{"Benzene", "benzene.bwmap", {{117, 13}}}),
                          CaseName());
 
 }  // namespace

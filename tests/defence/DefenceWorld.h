@@ -33,6 +33,13 @@ struct TileRect {
   int bottom;
 };
 
+// No tiles: a map without it keeps all its ground.
+constexpr TileRect kNothing{0, 0, 0, 0};
+
+// The two layouts of a line.
+constexpr int kRow = ChokeDefense::kRow;
+constexpr int kColumn = ChokeDefense::kColumn;
+
 // The open map with the tiles of each rectangle made unbuildable (still walkable).
 inline host::MapData mapWithout(std::initializer_list<TileRect> blocked, int tiles = kMapTiles) {
   host::MapData map = host::openMap(tiles, tiles);

@@ -1,5 +1,5 @@
-// Placement, construction by SCVs, abandoned buildings and their resumption, and the Refinery that
-// the host reports as a morph of its geyser.
+// Placement, construction by SCVs (on sites the player has not seen too), abandoned buildings and
+// their resumption, and the Refinery that the host reports as a morph of its geyser.
 #include <gtest/gtest.h>
 
 #include "host/rules/GameConstants.h"
@@ -23,6 +23,16 @@ host::HostUnit* onlyOwn(host::Scenario& s, UnitType type) {
   return nullptr;
 }
 
+constexpr TilePosition kGeyserTile{10, 5};
+
+// A geyser at kGeyserTile with 5000 gas and a Command Center below it; returns the geyser.
+host::HostUnit* addGasBase(host::Scenario& s) {
+  host::HostUnit* geyser = s.add(UnitTypes::Resource_Vespene_Geyser, kGeyserTile, s.neutral());
+  geyser->setResources(5000);
+  s.add(UnitTypes::Terran_Command_Center, {10, 12});
+  return geyser;
+}
+
 }  // namespace
 
 TEST(Placement, CanBuildHereRefusesWhatTheGameRefuses) {
@@ -39,7 +49,8 @@ TEST(Placement, CanBuildHereRefusesWhatTheGameRefuses) {
       {"off the map", UnitTypes::Terran_Barracks, {27, 8}, false},
       {"negative tile", UnitTypes::Terran_Supply_Depot, {-1, 8}, false},
       {"unbuildable tile", UnitTypes::Terran_Supply_Depot, {24, 24}, false},
-      {"unexplored tile", UnitTypes::Terran_Supply_Depot, {24, 9}, false},
+      // The map tells the terrain of a site nobody has seen yet.
+      {"unexplored tile", UnitTypes::Terran_Supply_Depot, {24, 9}, true},
       {"a marine on the footprint", UnitTypes::Terran_Supply_Depot, {14, 14}, false},
       {"the builder on the footprint", UnitTypes::Terran_Supply_Depot, {4, 14}, true},
       {"overlapping a building", UnitTypes::Terran_Supply_Depot, {11, 19}, false},
@@ -143,15 +154,44 @@ TEST(Construction, AnAbandonedBuildingWaitsUntilAWorkerResumesIt) {
   }
 }
 
+// A right-click on an unfinished refinery finishes it, as for any building, rather than gathering
+// from it; the worker that finished it then gathers there.
+TEST(Construction, AnAbandonedRefineryIsFinishedAfterARightClick) {
+  host::Scenario s(host::openMap(40, 30));
+  host::HostUnit* geyser = addGasBase(s);
+  host::HostUnit* builder = s.add(UnitTypes::Terran_SCV, {20, 10});
+  host::HostUnit* other = s.add(UnitTypes::Terran_SCV, {3, 25});
+  s.setMinerals(100);
+  ASSERT_TRUE(builder->build(kGeyserTile, UnitTypes::Terran_Refinery));
+  int frames = 0;
+  while (builder->activity() != host::Activity::Constructing && frames < 300) s.step(), ++frames;
+  ASSERT_EQ(geyser->getType(), UnitTypes::Terran_Refinery);
+  const int built = 100;
+  s.step(built);
+  s.world().killUnit(builder);
+  s.step(50);
+  ASSERT_FALSE(geyser->isBeingConstructed());
+  ASSERT_EQ(geyser->progressFramesLeft(), UnitTypes::Terran_Refinery.buildTime() - built);
+
+  ASSERT_TRUE(other->rightClick(geyser));
+  EXPECT_TRUE(other->isConstructing());
+  EXPECT_FALSE(other->isGatheringGas());
+  frames = 0;
+  while (!geyser->isCompleted() && frames < 2000) s.step(), ++frames;
+  EXPECT_TRUE(geyser->isCompleted());
+  EXPECT_GE(frames, UnitTypes::Terran_Refinery.buildTime() - built);  // the rest of the build time, no less
+  EXPECT_EQ(geyser->getPlayer(), s.self());
+  s.step();
+  EXPECT_TRUE(other->isGatheringGas());
+}
+
 TEST(Construction, ARefineryIsReportedAsTheGeysersMorph) {
   host::Scenario s(host::openMap(40, 30));
-  host::HostUnit* geyser = s.add(UnitTypes::Resource_Vespene_Geyser, {10, 5}, s.neutral());
-  geyser->setResources(5000);
-  s.add(UnitTypes::Terran_Command_Center, {10, 12});
+  host::HostUnit* geyser = addGasBase(s);
   host::HostUnit* scv = s.add(UnitTypes::Terran_SCV, {20, 20});
   s.setMinerals(100);
   s.world().takeEvents();
-  ASSERT_TRUE(scv->build({10, 5}, UnitTypes::Terran_Refinery));
+  ASSERT_TRUE(scv->build(kGeyserTile, UnitTypes::Terran_Refinery));
   int frames = 0;
   while (scv->activity() == host::Activity::MoveToBuild && frames < 300) s.step(), ++frames;
   const auto events = s.world().takeEvents();

@@ -1,10 +1,12 @@
 // Medics: healing's rate and energy price, how far idle and holding medics look, who can be healed,
-// and the return to an attack-move afterwards.
+// the return to an attack-move afterwards, and the right-click that sends a medic to heal a friend.
 #include <gtest/gtest.h>
 
 #include "FightScenario.h"
 #include "host/rules/CombatConstants.h"
 #include "host/rules/CombatRules.h"
+#include "host/rules/GameConstants.h"
+#include "host/rules/Movement.h"
 
 using namespace BWAPI;
 using fight::fixed;
@@ -104,5 +106,77 @@ TEST(Healing, TheHealingTechIsAnOrderToHeal) {
   s.run(1);
   EXPECT_TRUE(medic->isIdle());
 }
+
+TEST(Healing, AMedicRightClickedOntoAWoundedMarineHealsItThenStaysByIt) {
+  fight::FightScenario s;
+  host::HostUnit* medic = s.ours(UnitTypes::Terran_Medic, {300, 300});
+  host::HostUnit* marine = s.ours(UnitTypes::Terran_Marine, {700, 300});  // beyond an idle medic's look
+  medic->setEnergy(100);
+  marine->setHitPoints(10);
+  ASSERT_TRUE(medic->rightClick(marine));
+  int frames = s.runUntil([&] { return marine->isBeingHealed(); }, 200);
+  EXPECT_LE(host::rules::edgeDistance(*medic, *marine), host::rules::kHealReach);
+  frames += s.runUntil([&] { return marine->getHitPoints() == 40; }, 200);
+  EXPECT_EQ(marine->getHitPoints(), 40);
+  // 30 hit points at 2 a point of energy, less the energy regained on the way and meanwhile.
+  const int regained = frames * host::rules::kEnergyRegenPerFrame / 256;
+  EXPECT_NEAR(medic->getEnergy(), 100 - 30 / host::rules::kHealHitPointsPerEnergy + regained, 1);
+  s.run(2);
+  EXPECT_EQ(medic->activity(), host::Activity::Follow);
+  EXPECT_EQ(medic->getOrderTarget(), marine);
+  marine->move(Position(300, 900));
+  s.run(300);
+  EXPECT_LT(medic->getDistance(marine), 64);
+}
+
+// Following belongs to the right-click only: a medic stopped on its way and then told to heal the
+// same unit with the tech is idle afterwards, as after any healing order.
+TEST(Healing, AnotherOrderEndsTheRightClicksFollowing) {
+  fight::FightScenario s;
+  host::HostUnit* medic = s.ours(UnitTypes::Terran_Medic, {300, 300});
+  host::HostUnit* marine = s.ours(UnitTypes::Terran_Marine, {700, 300});
+  medic->setEnergy(100);
+  marine->setHitPoints(30);
+  ASSERT_TRUE(medic->rightClick(marine));
+  s.run(5);
+  ASSERT_TRUE(medic->stop());
+  s.run(1);
+  ASSERT_TRUE(medic->useTech(TechTypes::Healing, marine));
+  s.runUntil([&] { return marine->getHitPoints() == 40; }, 300);
+  ASSERT_EQ(marine->getHitPoints(), 40);
+  s.run(2);
+  EXPECT_TRUE(medic->isIdle());
+}
+
+struct RightClickCase {
+  const char* name;
+  UnitType type;
+  bool enemy;
+  int hitPoints;  // 0: whole
+};
+
+class MedicRightClick : public ::testing::TestWithParam<RightClickCase> {};
+
+TEST_P(MedicRightClick, OnAUnitItMayNotHealItOnlyFollows) {
+  const RightClickCase& c = GetParam();
+  fight::FightScenario s;
+  host::HostUnit* medic = s.ours(UnitTypes::Terran_Medic, {300, 300});
+  host::HostUnit* target = c.enemy ? s.theirs(c.type, {500, 300}) : s.ours(c.type, {500, 300});
+  target->effects().lockdown = 1000;  // no fighting here
+  medic->setEnergy(100);
+  if (c.hitPoints > 0) target->setHitPoints(c.hitPoints);
+  const int before = target->getHitPoints();
+  ASSERT_TRUE(medic->rightClick(target));
+  s.run(100);
+  EXPECT_EQ(target->getHitPoints(), before);
+  EXPECT_EQ(medic->activity(), host::Activity::Follow);
+  EXPECT_EQ(medic->getOrderTarget(), target);
+  EXPECT_LT(host::rules::edgeDistance(*medic, *target), 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Medics, MedicRightClick,
+                         ::testing::Values(RightClickCase{"whole marine", UnitTypes::Terran_Marine, false, 0},
+                                           RightClickCase{"wounded tank", UnitTypes::Terran_Siege_Tank_Tank_Mode, false, 50},
+                                           RightClickCase{"wounded enemy marine", UnitTypes::Terran_Marine, true, 10}));
 
 }  // namespace

@@ -154,7 +154,10 @@ TEST(Mining, GasFromACompletedRefineryOnly) {
   s.world().morphUnit(refinery, UnitTypes::Terran_Refinery);
   s.world().changeOwner(refinery, s.self());
   refinery->setCompleted(false);
-  EXPECT_FALSE(base.workers[0]->rightClick(refinery));
+  // An unfinished refinery is no place to gather yet: a right-click goes to finish building it.
+  ASSERT_TRUE(base.workers[0]->rightClick(refinery));
+  EXPECT_FALSE(base.workers[0]->isGatheringGas());
+  EXPECT_TRUE(base.workers[0]->isConstructing());
   refinery->setCompleted(true);
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(base.workers[static_cast<std::size_t>(i)]->rightClick(refinery));
   EXPECT_TRUE(base.workers[0]->isGatheringGas());

@@ -26,6 +26,24 @@ TEST_F(FrameStep, FirstFrameSynchronisesAndHandsTheWishesOverAtOnce) {
   EXPECT_EQ(syncCounter, 0);
 }
 
+// The first frame is also a production frame: the build manager's step, run after the copy, trains
+// the SCVs that the strategy wished for on that same frame.
+TEST_F(FrameStep, TheBuildStepActsOnTheWishesOfItsOwnFrame) {
+  host::HostUnit* commandCenter = s.add(BWAPI::UnitTypes::Terran_Command_Center, {10, 10});
+  for (int x = 2; x < 6; ++x) s.add(BWAPI::UnitTypes::Terran_SCV, {x, 2});
+  s.setMinerals(150);
+  createManagersWithoutWorker();
+  ASSERT_EQ(buildManager->owned[TerranUnitSlot::SCV], 4);
+
+  runFrame(0);
+
+  ASSERT_EQ(buildManager->wanted[TerranUnitSlot::SCV], 9);
+  const std::vector<host::OrderRecord> orders = s.ordersOf(commandCenter);
+  ASSERT_EQ(orders.size(), 1u);
+  EXPECT_EQ(orders[0].kind, host::OrderKind::Train);
+  EXPECT_EQ(orders[0].unitType, BWAPI::UnitTypes::Terran_SCV);
+}
+
 TEST_F(FrameStep, SynchronisesOnTheFirstFrameAndThenEvery51) {
   // The test writes a wish the plan never touches (Wraiths) on every frame: the build manager sees
   // the value of the last synchronisation frame.

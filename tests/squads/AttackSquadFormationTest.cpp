@@ -151,6 +151,55 @@ TEST_F(AttackSquadFormation, MedicsHealTheWoundedMarinesInListOrderOnePerMedic) 
   EXPECT_TRUE(s.ordersOf(leader).empty());
 }
 
+// Members that died since the squad's last purge keep their places in the walk: a dead Marine goes
+// on the wounded list (it has no hit points left) and a dead Medic takes its patient off it, so the
+// living Medics after it are served as if both were alive. The dead get no order.
+struct DeadEntryCase {
+  const char* name;
+  bool deadMarineFirst;  // a dead Marine ahead of the wounded one in the Marine list
+  bool deadMedicFirst;   // a dead Medic ahead of the living one in the Medic list
+  int patient;           // which wounded Marine the living Medic heals: 0 none, 1 or 2
+};
+void PrintTo(const DeadEntryCase& row, std::ostream* out) { *out << row.name; }
+
+class AttackSquadDeadEntries : public AttackSquadFormation, public ::testing::WithParamInterface<DeadEntryCase> {};
+
+TEST_P(AttackSquadDeadEntries, KeepTheirPlaceInTheHealing) {
+  const DeadEntryCase& c = GetParam();
+  squad.leader = own(Types::Terran_Marine, kLeaderAt);
+  host::HostUnit* deadMarine = c.deadMarineFirst ? member(Types::Terran_Marine, 10) : nullptr;
+  host::HostUnit* first = member(Types::Terran_Marine, 20);
+  host::HostUnit* second = member(Types::Terran_Marine, 30);
+  for (host::HostUnit* wounded : {first, second}) wounded->setHitPoints(20);
+  host::HostUnit* deadMedic = c.deadMedicFirst ? member(Types::Terran_Medic, 40) : nullptr;
+  host::HostUnit* medic = member(Types::Terran_Medic, 50);
+  for (host::HostUnit* dead : {deadMarine, deadMedic})
+    if (dead != nullptr) s.world().killUnit(dead);
+
+  keepAt(0);
+
+  const std::vector<host::OrderRecord> orders = s.ordersOf(medic);
+  if (c.patient == 0) {
+    EXPECT_TRUE(orders.empty());
+  } else {
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].kind, K::RightClickUnit);
+    EXPECT_EQ(orders[0].targetId, (c.patient == 1 ? first : second)->getID());
+  }
+  for (host::HostUnit* dead : {deadMarine, deadMedic}) {
+    if (dead != nullptr) {
+      EXPECT_TRUE(s.ordersOf(dead).empty());
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formation, AttackSquadDeadEntries,
+                         ::testing::Values(DeadEntryCase{"NoneDead", false, false, 1},
+                                           DeadEntryCase{"DeadMarineTakesTheMedic", true, false, 0},
+                                           DeadEntryCase{"DeadMedicTakesTheFirstPatient", false, true, 2},
+                                           DeadEntryCase{"BothDead", true, true, 1}),
+                         [](const ::testing::TestParamInfo<DeadEntryCase>& row) { return std::string(row.param.name); });
+
 TEST_F(AttackSquadFormation, MedicsWithMoreThanFiftyEnergyRestoreDisabledGoliaths) {
   squad.leader = own(Types::Terran_Marine, kLeaderAt);
   host::HostUnit* strayLocked = member(Types::Terran_Goliath, 300);

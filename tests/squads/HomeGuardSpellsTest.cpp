@@ -78,6 +78,9 @@ const Enemy kTank{Types::Terran_Siege_Tank_Tank_Mode, true};  // Large
 const Enemy kScv{Types::Terran_SCV, true};                   // Small
 const Enemy kZealot{Types::Protoss_Zealot, true};            // not a machine
 const Enemy kDragoon{Types::Protoss_Dragoon, true};          // Large
+// Buildings the type table marks mechanical (both Large); the game takes no Lockdown on them.
+const Enemy kPylon{Types::Protoss_Pylon, true};
+const Enemy kBunker{Types::Terran_Bunker, true};
 
 INSTANTIATE_TEST_SUITE_P(
     Candidates, LockdownTarget,
@@ -88,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         LockdownCase{"SmallGivesWayToLarge", {kScv, kDragoon}, 1},
         LockdownCase{"NotAMachineIsPassedOver", {kZealot, kDragoon}, 1},
         LockdownCase{"OnlyOrganicNone", {kZealot}, -1},
+        LockdownCase{"BuildingsArePassedOver", {kPylon, kBunker, kVulture}, 2},
+        LockdownCase{"OnlyBuildingsNone", {kBunker, kPylon}, -1},
         LockdownCase{"AlreadyLockedDownIsPassedOver",
                      {{Types::Terran_Siege_Tank_Tank_Mode, true, Aim::Nothing, true}, kVulture}, 1},
         LockdownCase{"OutsideOrderingAnAttackInside", {{Types::Terran_Siege_Tank_Tank_Mode, false, Aim::OrderInside}}, 0},
@@ -249,8 +254,9 @@ TEST_F(GuardSpells, NoTargetNoCast) {
 
 // ---- In the host ----
 
-// A researched Ghost walks up and locks the tank down; a Medic frees the own Goliath that the enemy
-// locked down. The guard runs its cycle and the world moves on between frames.
+// A researched Ghost walks up and locks the tank down, past the enemy Bunker met first; a Medic frees
+// the own Goliath that the enemy locked down. The guard runs its cycle and the world moves on
+// between frames.
 TEST_F(GuardSpells, GhostsAndMedicsCastForRealOnTheCycle) {
   s.self()->setResearched(TechTypes::Lockdown, true);
   s.self()->setResearched(TechTypes::Restoration, true);
@@ -260,6 +266,7 @@ TEST_F(GuardSpells, GhostsAndMedicsCastForRealOnTheCycle) {
   host::HostUnit* medic = s.add(Types::Terran_Medic, {5, 16});
   medic->setEnergy(100);
   guard.addGuardUnit(medic);
+  s.add(Types::Terran_Bunker, {kInside.x - 4, kInside.y}, s.enemy());
   host::HostUnit* tank = s.add(Types::Terran_Siege_Tank_Tank_Mode, kInside, s.enemy());
   host::HostUnit* goliath = s.add(Types::Terran_Goliath, {6, 17});
   afflict(goliath, Effect::LockedDown);

@@ -1,0 +1,49 @@
+// The site test of the defence's line searches and tile queries: the game's word, less what a unit
+// walking off or a first look at the ground may change.
+#include "defence/BuildSite.h"
+
+#include "defence/GrupoAntiaereo.h"
+
+namespace {
+
+// The tiles of a footprint, column by column.
+template <class Visit>
+bool anyTile(BWAPI::UnitType type, BWAPI::TilePosition tile, Visit&& visit) {
+  for (int i = 0; i < type.tileWidth(); ++i)
+    for (int j = 0; j < type.tileHeight(); ++j)
+      if (visit(BWAPI::TilePosition(tile.x + i, tile.y + j))) return true;
+  return false;
+}
+
+bool overlaps(BWAPI::UnitType type, BWAPI::TilePosition tile, const BWAPI::Unit* unit) {
+  const BWAPI::TilePosition at = unit->getTilePosition();
+  const BWAPI::UnitType other = unit->getType();
+  return at.x < tile.x + type.tileWidth() && tile.x < at.x + other.tileWidth() && at.y < tile.y + type.tileHeight() &&
+         tile.y < at.y + other.tileHeight();
+}
+
+// Mineral fields and geysers are on the map from the start, seen or not.
+bool resourceUnder(BWAPI::UnitType type, BWAPI::TilePosition tile) {
+  for (const BWAPI::UnitSet* resources : {&BWAPI::Broodwar->getMinerals(), &BWAPI::Broodwar->getGeysers()})
+    for (const BWAPI::Unit* resource : *resources)
+      if (overlaps(type, tile, resource)) return true;
+  return false;
+}
+
+bool walkerOn(BWAPI::TilePosition tile) {
+  for (const BWAPI::Unit* unit : BWAPI::Broodwar->getUnitsOnTile(tile.x, tile.y))
+    if (!unit->getType().isBuilding() && !unit->getType().isFlyer()) return true;
+  return false;
+}
+
+bool unexplored(BWAPI::TilePosition tile) { return !BWAPI::Broodwar->isExplored(tile); }
+
+}  // namespace
+
+bool siteRefused(BWAPI::UnitType type, BWAPI::TilePosition tile) {
+  // The site is judged for any builder: the worker is chosen only when the order is given.
+  if (BWAPI::Broodwar->canBuildHere(nullptr, tile, type)) return false;
+  if (anyTile(type, tile, walkerOn)) return false;
+  if (!anyTile(type, tile, unexplored)) return true;
+  return !isBuildableArea(tile, type) || resourceUnder(type, tile);
+}

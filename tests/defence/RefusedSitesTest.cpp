@@ -1,0 +1,165 @@
+// Sites the game refuses for good: the main base's search passes over a line that cannot stand, and
+// the bunker and turret queries pass over a tile that cannot take its building. A unit standing on a
+// site is no such refusal, and unexplored ground is judged by its terrain and resources, so the
+// answers do not depend on fog.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "DefenceWorld.h"
+#include "support/TableCase.h"
+
+using namespace BWAPI;
+using namespace defence_test;
+using table_case::CaseName;
+
+namespace {
+
+// What stands on (or under) the site: a unit of a type at a tile, and ground made unbuildable.
+struct Obstacle {
+  std::optional<UnitType> type;
+  TilePosition tile;
+  TileRect ground = kNothing;
+  bool enemy = false;
+};
+
+// Puts the obstacle's unit into the world: resources belong to no one, the rest to the bot unless
+// the enemy is named.
+void place(DefenceWorld& world, const Obstacle& obstacle) {
+  if (!obstacle.type.has_value()) return;
+  host::Scenario& s = world.scenario;
+  s.add(*obstacle.type, obstacle.tile,
+        obstacle.type->isResourceContainer() ? s.neutral() : obstacle.enemy ? s.enemy() : nullptr);
+}
+
+// ---- The main base's search ----
+
+// The open ground's first lines (see the search's own tests): a row at (14, 18), bunkers on columns
+// 11 to 19 of rows 18 and 19; a column at (14, 17), bunkers on columns 14 to 16 of rows 15 to 20.
+// Every obstacle below lies on the first line only, where the blocks of ground the search tests do
+// not reach, so the blocks alone would keep that line.
+struct MainCase {
+  std::string name;
+  Obstacle obstacle;
+  int angle;
+  TilePosition expected;
+  int orientation;
+};
+PRINT_ROW_BY_NAME(MainCase)
+
+class MainSearchAndRefusedLines : public testing::TestWithParam<MainCase> {};
+
+TEST_P(MainSearchAndRefusedLines, TakesTheFirstLineTheGameAccepts) {
+  const MainCase& c = GetParam();
+  DefenceWorld world(mapWithout({c.obstacle.ground}));
+  place(world, c.obstacle);
+  auto defence = DefenceWorld::bareDefence();
+  defence->region = world.region(kTopLeft);
+  const std::unique_ptr<TilePosition> tile = defence->findMainBunkerTile(1, c.angle, {512, 640});
+  ASSERT_NE(tile, nullptr);
+  EXPECT_EQ(*tile, c.expected);
+  EXPECT_EQ(defence->orientation, c.orientation);
+  // The game takes each bunker of the line (a unit standing there aside, which is moved off).
+  const bool walker = c.obstacle.type.has_value() && !c.obstacle.type->isBuilding();
+  for (const TilePosition& bunker : ChokeDefense::lineTiles(defence->orientation, *tile))
+    EXPECT_TRUE(walker || Broodwar->canBuildHere(nullptr, bunker, Types::Terran_Bunker)) << bunker.x << "," << bunker.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, MainSearchAndRefusedLines,
+    testing::Values(
+        // Rows: the next rows still reach row 18 or 19; the first clear one lies two rows further.
+        MainCase{"GeyserUnderTheRow", {Types::Resource_Vespene_Geyser, {16, 18}}, 90, {14, 16}, kRow},
+        MainCase{"MineralFieldUnderTheRow", {Types::Resource_Mineral_Field, {16, 19}}, 90, {14, 17}, kRow},
+        MainCase{"BuildingUnderTheRow", {Types::Terran_Supply_Depot, {18, 18}}, 90, {14, 16}, kRow},
+        // Row 18 unbuildable under the line's columns: the blocks of the next rows that reach it fail
+        // too, so the first line that stands is five rows back.
+        MainCase{"CliffUnderTheRow", {std::nullopt, {}, {11, 18, 20, 19}}, 90, {14, 13}, kRow},
+        // Columns: the next offsets down the same column still reach the field, until one clears it.
+        MainCase{"MineralFieldInTheColumn", {Types::Resource_Mineral_Field, {14, 19}}, 0, {14, 22}, kColumn},
+        MainCase{"GeyserInTheColumn", {Types::Resource_Vespene_Geyser, {12, 15}}, 0, {14, 19}, kColumn},
+        // A unit standing there is moved off by the construction order: the line stays.
+        MainCase{"AMarineOnTheRowKeepsIt", {Types::Terran_Marine, {14, 18}}, 90, {14, 18}, kRow},
+        MainCase{"AnSCVInTheColumnKeepsIt", {Types::Terran_SCV, {14, 17}}, 0, {14, 17}, kColumn}),
+    CaseName());
+
+// The defence is made early, before anyone has seen the chokepoint: a geyser there still refuses
+// its line, and open ground does not, whatever the game says of ground nobody has seen.
+TEST(MainSearchInUnexploredGround, JudgesTheGroundByItsTerrainAndResources) {
+  struct Row {
+    const char* name;
+    bool geyser;
+    TilePosition expected;
+  };
+  for (const Row& row : {Row{"open", false, {14, 18}}, Row{"geyser", true, {14, 16}}}) {
+    SCOPED_TRACE(row.name);
+    DefenceWorld world;
+    if (row.geyser) world.scenario.add(Types::Resource_Vespene_Geyser, {16, 18}, world.scenario.neutral());
+    world.scenario.setRevealAll(false);
+    ASSERT_FALSE(Broodwar->isExplored(14, 18));
+    auto defence = DefenceWorld::bareDefence();
+    defence->region = world.region(kTopLeft);
+    const std::unique_ptr<TilePosition> tile = defence->findMainBunkerTile(1, 90, {512, 640});
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(*tile, row.expected);
+  }
+}
+
+// ---- The tile queries ----
+
+// A row at (20, 20) in the top-left quarter with its chokepoint south of the region: bunker tiles
+// (20, 20), (23, 20), (17, 20); turret tiles (24, 18), (17, 18).
+struct QueryCase {
+  std::string name;
+  Obstacle obstacle;
+  TilePosition bunker;
+  TilePosition turret;
+};
+PRINT_ROW_BY_NAME(QueryCase)
+
+class QueriesAndRefusedTiles : public testing::TestWithParam<QueryCase> {};
+
+TEST_P(QueriesAndRefusedTiles, OfferTheFirstTileTheGameAccepts) {
+  const QueryCase& c = GetParam();
+  DefenceWorld world(mapWithout({c.obstacle.ground}));
+  place(world, c.obstacle);
+  auto defence = DefenceWorld::bareDefence();
+  defence->region = world.region(kTopLeft);
+  defence->chokepoint = world.chokepoint(defence->region, world.region({5, 5}), {640, 800}, kLevel);
+  defence->bunkerTile = std::make_unique<TilePosition>(20, 20);
+  defence->orientation = kRow;
+  const std::unique_ptr<TilePosition> bunker = defence->getBunkerPosition();
+  ASSERT_NE(bunker, nullptr);
+  EXPECT_EQ(*bunker, c.bunker);
+  const std::unique_ptr<TilePosition> turret = defence->getTurretPosition();
+  ASSERT_NE(turret, nullptr);
+  EXPECT_EQ(*turret, c.turret);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, QueriesAndRefusedTiles,
+    testing::Values(
+        // Over the first two bunker tiles and the first turret tile.
+        QueryCase{"Geyser", {Types::Resource_Vespene_Geyser, {21, 19}}, {17, 20}, {17, 18}},
+        QueryCase{"MineralFieldOnTheFirstBunkerTile", {Types::Resource_Mineral_Field, {21, 21}}, {23, 20}, {24, 18}},
+        QueryCase{"EnemyBuildingOnTheFirstTurretTile", {Types::Protoss_Pylon, {25, 19}, kNothing, true},
+                  {20, 20}, {17, 18}},
+        // Under the first two bunker tiles and the first turret tile.
+        QueryCase{"UnbuildableGround", {std::nullopt, {}, {20, 19, 25, 21}}, {17, 20}, {17, 18}},
+        // A tank can be moved off the turret tile: the tile stays.
+        QueryCase{"TankOnTheFirstTurretTile", {Types::Terran_Siege_Tank_Tank_Mode, {24, 18}}, {20, 20}, {24, 18}}),
+    CaseName());
+
+TEST(QueriesAndRefusedTiles, RunOutWhenEveryTileIsRefused) {
+  DefenceWorld world(mapWithout({{0, 0, kMapTiles, kMapTiles}}));
+  auto defence = DefenceWorld::bareDefence();
+  defence->region = world.region(kTopLeft);
+  defence->bunkerTile = std::make_unique<TilePosition>(20, 20);
+  for (const int orientation : {kRow, kColumn}) {
+    defence->orientation = orientation;
+    EXPECT_EQ(defence->getBunkerPosition(), nullptr);
+    EXPECT_EQ(defence->getTurretPosition(), nullptr);
+  }
+}
+
+}  // namespace
