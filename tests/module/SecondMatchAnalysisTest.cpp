@@ -23,14 +23,40 @@ using namespace BWAPI;
 namespace {
 
 constexpr char kNoWorkerLine[] = "ERROR: No se pudo iniciar el analisis del mapa";
+constexpr std::chrono::seconds kWorkerPatience{30};
+
+// Whether `action` returns within the time; a call that hangs is left behind on its own thread.
+bool finishesWithin(std::chrono::seconds timeout, std::function<void()> action) {
+  auto finished = std::make_shared<std::atomic<bool>>(false);
+  std::thread runner([finished, action = std::move(action)] {
+    action();
+    finished->store(true);
+  });
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!finished->load() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (!finished->load()) {
+    runner.detach();
+    return false;
+  }
+  runner.join();
+  return true;
+}
 
 class SecondMatchAnalysis : public ::testing::Test {
  protected:
   SecondMatchAnalysis() { resetBotGlobals(); }
   ~SecondMatchAnalysis() override {
-    waitForAnalysisWorkerToEnd();
+    // The kit's terrain is cleared below; no worker may still be writing it.
+    EXPECT_TRUE(workerEnds());
     resetBotGlobals();
   }
+
+  // A live match start, which waits for an earlier worker; false when it hangs.
+  static bool starts(Brivane& bot) {
+    return finishesWithin(kWorkerPatience, [&bot] { bot.onStart(); });
+  }
+  static bool workerEnds() { return finishesWithin(kWorkerPatience, waitForAnalysisWorkerToEnd); }
 
   // A Command Center, four SCVs and the map's resources, as a match starts.
   static void addStartingBase(host::Scenario& s, TilePosition depot) {
@@ -72,7 +98,7 @@ TEST_F(SecondMatchAnalysis, OnAMapWithoutOwnStartNothingPointsIntoTheFirstMatch)
   depot->setHitPoints(depot->getType().maxHitPoints() / 2);
   second.setMinerals(500);
   Brivane bot;
-  bot.onStart();
+  ASSERT_TRUE(starts(bot));
   EXPECT_EQ(homeRegion, nullptr);
   EXPECT_EQ(squadTargetRegion, nullptr);
   EXPECT_EQ(squadStagingRegion, nullptr);
@@ -81,7 +107,7 @@ TEST_F(SecondMatchAnalysis, OnAMapWithoutOwnStartNothingPointsIntoTheFirstMatch)
   // Frames while the second map is analysed and well after: the main defence, the anti-air ring and
   // the squad would each reach into the first terrain through a home region left over.
   ASSERT_TRUE(runFramesUntil(second, bot, 0, 100000, [] { return mapAnalyzed.load(std::memory_order_acquire); }));
-  waitForAnalysisWorkerToEnd();
+  ASSERT_TRUE(workerEnds());
   const BWTA::Terrain* terrain = BWTA::getTerrain();
   ASSERT_NE(terrain, nullptr);
   EXPECT_EQ(terrain->width(), 32);
@@ -103,34 +129,16 @@ TEST_F(SecondMatchAnalysis, StartedWhileTheFirstWorkerStillRunsWaitsForIt) {
   host::Scenario second(host::openMap(32, 32));
   addStartingBase(second, {4, 4});
   Brivane secondBot;
-  secondBot.onStart();
+  ASSERT_TRUE(starts(secondBot));
   // The first worker had ended before the second match read its map, so the kit holds a terrain
   // (the first map's, or already the second's) and no analysis of the first map is left to replace
   // the second's.
   EXPECT_NE(BWTA::getTerrain(), nullptr);
-  waitForAnalysisWorkerToEnd();
+  ASSERT_TRUE(workerEnds());
   ASSERT_TRUE(mapAnalyzed.load(std::memory_order_acquire));
   ASSERT_NE(BWTA::getTerrain(), nullptr);
   EXPECT_EQ(BWTA::getTerrain()->width(), 32);
   EXPECT_EQ(homeRegion, nullptr);
-}
-
-// Whether `action` returns within the time; a call that hangs is left behind on its own thread.
-bool finishesWithin(std::chrono::seconds timeout, std::function<void()> action) {
-  auto finished = std::make_shared<std::atomic<bool>>(false);
-  std::thread runner([finished, action = std::move(action)] {
-    action();
-    finished->store(true);
-  });
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!finished->load() && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  if (!finished->load()) {
-    runner.detach();
-    return false;
-  }
-  runner.join();
-  return true;
 }
 
 // The process's default thread attributes ask for a stack no machine can give while this lives, so
@@ -177,8 +185,8 @@ TEST_F(SecondMatchAnalysis, AWorkerThatCannotStartIsReportedAndTheNextMatchStill
   addStartingBase(second, second.self()->getStartLocation());
   Brivane bot;
   // The failed start left no worker to wait for.
-  ASSERT_TRUE(finishesWithin(std::chrono::seconds(20), [&] { bot.onStart(); }));
-  waitForAnalysisWorkerToEnd();
+  ASSERT_TRUE(starts(bot));
+  ASSERT_TRUE(workerEnds());
   EXPECT_TRUE(mapAnalyzed.load(std::memory_order_acquire));
   EXPECT_NE(homeRegion, nullptr);
   EXPECT_EQ(timesPrinted(second, kNoWorkerLine), 0);
