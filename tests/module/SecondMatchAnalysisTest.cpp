@@ -13,6 +13,7 @@
 #include <pthread.h>
 
 #include "host/map/Bwmap.h"
+#include "host/match/ThreadWatch.h"
 #include "module/BotFixture.h"
 #include "module/Startup.h"
 #include "squads/AttackSquad.h"
@@ -120,21 +121,22 @@ TEST_F(SecondMatchAnalysis, OnAMapWithoutOwnStartNothingPointsIntoTheFirstMatch)
 }
 
 TEST_F(SecondMatchAnalysis, StartedWhileTheFirstWorkerStillRunsWaitsForIt) {
+  const int threadsBefore = host::processThreadCount();
   host::Scenario first(host::readBwmap(std::string(BRIVANE_OWN_MAPS) + "/duel.bwmap"));
   addStartingBase(first, first.self()->getStartLocation());
   Brivane firstBot;
   firstBot.onStart();
   ASSERT_FALSE(mapAnalyzed.load(std::memory_order_acquire)) << "the first analysis ended too soon to test";
 
+  // The open field analyses far faster than the first map: a second analysis run beside the first
+  // would end first, and the first would then put its terrain and home region over the second's.
   host::Scenario second(host::openMap(32, 32));
   addStartingBase(second, {4, 4});
   Brivane secondBot;
   ASSERT_TRUE(starts(secondBot));
-  // The first worker had ended before the second match read its map, so the kit holds a terrain
-  // (the first map's, or already the second's) and no analysis of the first map is left to replace
-  // the second's.
-  EXPECT_NE(BWTA::getTerrain(), nullptr);
   ASSERT_TRUE(workerEnds());
+  // Every worker has gone, in whatever order they ended.
+  ASSERT_TRUE(host::waitForThreadsToEnd(threadsBefore, kWorkerPatience.count()));
   ASSERT_TRUE(mapAnalyzed.load(std::memory_order_acquire));
   ASSERT_NE(BWTA::getTerrain(), nullptr);
   EXPECT_EQ(BWTA::getTerrain()->width(), 32);
