@@ -121,6 +121,8 @@ TEST_F(SecondMatchAnalysis, OnAMapWithoutOwnStartNothingPointsIntoTheFirstMatch)
 }
 
 TEST_F(SecondMatchAnalysis, StartedWhileTheFirstWorkerStillRunsWaitsForIt) {
+  // A sanitizer may start a thread of its own with the first thread of the process; it comes now.
+  std::thread([] {}).join();
   const int threadsBefore = host::processThreadCount();
   host::Scenario first(host::readBwmap(std::string(BRIVANE_OWN_MAPS) + "/duel.bwmap"));
   addStartingBase(first, first.self()->getStartLocation());
