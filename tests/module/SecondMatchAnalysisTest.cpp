@@ -66,10 +66,11 @@ class SecondMatchAnalysis : public ::testing::Test {
     s.addMapResources();
   }
 
-  // Runs live frames from `first` on until `done` holds (true) or `limit` frames have run (false).
-  static bool runFramesUntil(host::Scenario& s, Brivane& bot, int first, int limit, const std::function<bool()>& done) {
-    for (int frame = first; frame < first + limit; ++frame) {
-      s.setFrame(frame);
+  // Runs live frames, counting on from `frame`, until `done` holds (true) or `limit` frames have run
+  // (false).
+  static bool runFramesUntil(host::Scenario& s, Brivane& bot, int& frame, int limit, const std::function<bool()>& done) {
+    for (const int end = frame + limit; frame < end;) {
+      s.setFrame(frame++);
       bot.onFrame();
       if (done()) return true;
     }
@@ -85,7 +86,8 @@ TEST_F(SecondMatchAnalysis, OnAMapWithoutOwnStartNothingPointsIntoTheFirstMatch)
     bot.onStart();
     ASSERT_TRUE(waitForAnalysisWorker());
     // The squad takes the home region as its target and an SCV goes scouting within a few frames.
-    ASSERT_TRUE(runFramesUntil(first, bot, 0, 100, [] { return squadTargetRegion != nullptr && scoutUnit != nullptr; }));
+    int frame = 0;
+    ASSERT_TRUE(runFramesUntil(first, bot, frame, 100, [] { return squadTargetRegion != nullptr && scoutUnit != nullptr; }));
     ASSERT_NE(homeRegion, nullptr);
     ASSERT_EQ(squadStagingRegion, homeRegion);
   }
@@ -107,12 +109,13 @@ TEST_F(SecondMatchAnalysis, OnAMapWithoutOwnStartNothingPointsIntoTheFirstMatch)
 
   // Frames while the second map is analysed and well after: the main defence, the anti-air ring and
   // the squad would each reach into the first terrain through a home region left over.
-  ASSERT_TRUE(runFramesUntil(second, bot, 0, 100000, [] { return mapAnalyzed.load(std::memory_order_acquire); }));
+  int frame = 0;
+  ASSERT_TRUE(runFramesUntil(second, bot, frame, 100000, [] { return mapAnalyzed.load(std::memory_order_acquire); }));
   ASSERT_TRUE(workerEnds());
   const BWTA::Terrain* terrain = BWTA::getTerrain();
   ASSERT_NE(terrain, nullptr);
   EXPECT_EQ(terrain->width(), 32);
-  runFramesUntil(second, bot, 100000, 120, [] { return false; });
+  runFramesUntil(second, bot, frame, 120, [] { return false; });
   EXPECT_EQ(homeRegion, nullptr);
   EXPECT_EQ(squadTargetRegion, nullptr);
   // The second match's own scout, not the first's.
@@ -178,10 +181,8 @@ TEST_F(SecondMatchAnalysis, AWorkerThatCannotStartIsReportedAndTheNextMatchStill
       bot.onStart();
     }
     EXPECT_EQ(timesPrinted(first, kNoWorkerLine), 1);
-    for (int frame = 0; frame < 30; ++frame) {
-      first.setFrame(frame);
-      bot.onFrame();
-    }
+    int frame = 0;
+    runFramesUntil(first, bot, frame, 30, [] { return false; });
     EXPECT_FALSE(mapAnalyzed.load(std::memory_order_acquire));
   }
 
