@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Maps, DefenceOnRealMaps,
                                          RealMapCase{"Python", "python.bwmap", {}, {}},
                                          RealMapCase{"Destination", "destination.bwmap", {}, {}},
                                          RealMapCase{"HeartbreakRidge", "heartbreak-ridge.bwmap", {}, {}},
-                                         RealMapCase{"Benzene", "benzene.bwmap", {{117, 13}}, {{7, 96}}}),
+                                         RealMapCase{"Benzene", "benzene.bwmap", {}, {{117, 13}, {7, 96}}}),
                          CaseName());
 
 }  // namespace
