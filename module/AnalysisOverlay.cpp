@@ -14,8 +14,14 @@ constexpr int kTileBoxSize = 2;
 }  // namespace
 
 AnalysisOverlay::AnalysisOverlay() {
+  // A worker of an earlier match still owns the kit's input and terrain and may yet write
+  // homeRegion: only one analysis runs at a time.
+  waitForAnalysisWorkerToEnd();
   // The kit copies the map out of the game here, on the game thread; the worker then only analyses.
   BWTA::readMap();
+  // An earlier match's home region dies with its terrain when this analysis ends; on a map without
+  // an own start location nothing would replace it.
+  homeRegion = nullptr;
   mapAnalyzed.store(false, std::memory_order_relaxed);
   analysisJustFinished.store(false, std::memory_order_relaxed);
   startAnalysisWorker();

@@ -1,8 +1,9 @@
 #pragma once
 #include <BWAPI.h>
 
-// Created once per live match by createManagers: has the terrain kit read the map (on the game
-// thread), clears the two analysis flags and starts the analysis worker. Holds nothing itself.
+// Created once per live match by createManagers: waits for an earlier match's analysis worker to
+// end, has the terrain kit read the map (on the game thread), clears homeRegion and the two analysis
+// flags and starts the analysis worker. Holds nothing itself.
 class AnalysisOverlay {
  public:
   AnalysisOverlay();

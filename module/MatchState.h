@@ -15,7 +15,8 @@ extern std::unique_ptr<StrategyManager> strategyManager;
 extern std::unique_ptr<BuildManager> buildManager;
 extern std::unique_ptr<AnalysisOverlay> analysisOverlay;
 
-// Region of the own start base location; null until an analysis has found it.
+// Region of the own start base location; null from each live match start until its analysis has
+// found it (and for the whole match on a map without an own start location).
 extern BWTA::Region* homeRegion;
 extern std::atomic<bool> mapAnalyzed;
 extern std::atomic<bool> analysisJustFinished;

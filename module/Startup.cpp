@@ -2,8 +2,12 @@
 
 #include <pthread.h>
 
+#include <atomic>
+
 #include "build/BuildManager.h"
 #include "module/AnalysisOverlay.h"
+#include "squads/AttackSquad.h"
+#include "squads/Scouting.h"
 #include "strategy/StrategyManager.h"
 
 namespace {
@@ -16,6 +20,19 @@ constexpr int kSyncThreshold = 50;
 // The own player's start tile, written on the game thread before the worker is created (thread
 // creation orders it before everything the worker does) and only read by the worker.
 BWAPI::TilePosition ownStartTile = BWAPI::TilePositions::None;
+
+// True from just before a worker is created until its last write. The worker is detached, so this
+// flag, not a join, tells a later match start that the kit's input and terrain, ownStartTile and
+// homeRegion are no longer the worker's.
+std::atomic<bool> analysisWorkerRunning{false};
+
+// The squad's regions lie in the terrain of the match that set them, which the next analysis frees;
+// the scout is a unit of that match. homeRegion is the worker's, reset by the overlay.
+void forgetPreviousMatch() {
+  squadTargetRegion = nullptr;
+  squadStagingRegion = nullptr;
+  scoutUnit = nullptr;
+}
 
 // The kit's start base location at the own start tile: the same answer as
 // BWTA::getStartLocation(self), without asking the host from the worker.
@@ -39,6 +56,7 @@ void synchroniseManagers(StrategyManager& strategy, BuildManager& build) {
 }  // namespace
 
 void createManagers() {
+  forgetPreviousMatch();
   strategyManager = std::make_unique<StrategyManager>();
   analysisOverlay = std::make_unique<AnalysisOverlay>();
   buildManager = std::make_unique<BuildManager>();
@@ -47,15 +65,27 @@ void createManagers() {
 void startAnalysisWorker() {
   const BWAPI::Player* self = BWAPI::Broodwar->self();
   ownStartTile = self != nullptr ? self->getStartLocation() : BWAPI::TilePositions::None;
+  analysisWorkerRunning.store(true, std::memory_order_relaxed);
   pthread_t worker;
-  if (pthread_create(&worker, nullptr, analysisThread, nullptr) == 0) pthread_detach(worker);
+  if (pthread_create(&worker, nullptr, analysisThread, nullptr) == 0) {
+    pthread_detach(worker);
+    return;
+  }
+  // No worker: mapAnalyzed stays false, so everything that needs the terrain keeps waiting.
+  analysisWorkerRunning.store(false, std::memory_order_relaxed);
+  BWAPI::Broodwar->printf("ERROR: No se pudo iniciar el analisis del mapa");
 }
+
+void waitForAnalysisWorkerToEnd() { analysisWorkerRunning.wait(true, std::memory_order_acquire); }
 
 void* analysisThread(void*) {
   BWTA::analyze();
   if (BWTA::BaseLocation* home = ownStartBaseLocation()) homeRegion = home->getRegion();
   mapAnalyzed.store(true, std::memory_order_release);
   analysisJustFinished.store(true, std::memory_order_release);
+  // Nothing of the bot or the kit is touched after this.
+  analysisWorkerRunning.store(false, std::memory_order_release);
+  analysisWorkerRunning.notify_all();
   return nullptr;
 }
 

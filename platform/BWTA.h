@@ -45,6 +45,16 @@ void setTerrain(std::unique_ptr<Terrain> terrain);
 // The current analysis, or null before the first analyze().
 const Terrain* getTerrain();
 
+// Sets iterate in creation order, with one exception: a region's own chokepoints
+// (Region::getChokepoints) come in the region's order, which puts its way out to the rest of the
+// map last. The analysis orders them by ground distance (as getGroundDistance) from each
+// chokepoint's centre to the region's targets, the nearest target counting: for a region that
+// holds a start location, the start locations outside it; for any other region (or when no start
+// lies outside), the map's centre (the tile with a region nearest the middle tile). Farthest first,
+// a chokepoint with no ground path to a target counting as farthest; equal distances in creation
+// order. So from a start, a side passage into a pocket or a back corridor comes before the ramp
+// toward the enemy, and the last chokepoint that leads on is that ramp. A copy of the set keeps
+// the order; a hand-built region keeps creation order unless given one (setChokepointOrder).
 const RegionSet& getRegions();
 const ChokepointSet& getChokepoints();
 const BaseLocationSet& getBaseLocations();

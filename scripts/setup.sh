@@ -3,7 +3,8 @@
 # something is missing, and `apt-get update` only then.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libpng-dev zlib1g-dev)
+# clang: CI also builds the project with Clang, so that neither compiler's warnings creep in.
+packages=(g++ clang cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libpng-dev zlib1g-dev)
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

@@ -6,6 +6,7 @@
 
 #include "BWAPI/Unit.h"
 #include "BWTA/Bases.h"
+#include "BWTA/ChokepointOrder.h"
 #include "BWTA/Chokepoints.h"
 #include "BWTA/Clearance.h"
 #include "BWTA/Polygons.h"
@@ -107,6 +108,8 @@ std::unique_ptr<Terrain> analyzeMap(const MapInput& input) {
   }
   // 7. Reachability between regions, over chokepoints.
   terrain->connectReachableRegions();
+  // 8. Each region's chokepoints, its way out to the rest of the map last.
+  orderChokepoints(*terrain);
   return terrain;
 }
 

@@ -4,7 +4,8 @@
 //
 // Pipeline (each step in its own file): clearance (Clearance.h) -> regions (Watershed.h) ->
 // chokepoints (Chokepoints.h) -> polygons (Polygons.h) -> build tiles (TileGrid.h) -> base
-// locations (Bases.h) -> reachability. Tuning constants: Tuning.h.
+// locations (Bases.h) -> reachability -> each region's chokepoint order (ChokepointOrder.h).
+// Tuning constants: Tuning.h.
 #include <memory>
 
 #include "BWTA/MapInput.h"

@@ -121,6 +121,18 @@ BWAPI::TilePosition bestDepotSite(const MapInput& input, const std::vector<int>&
   return {-1, -1};
 }
 
+// A cluster with a resource within tuning::kStartClaimGap of a depot at the start tile.
+bool nearStart(const MapInput& input, BWAPI::TilePosition start, const std::vector<int>& cluster) {
+  for (int i : cluster)
+    if (gap(depotBox(start), footprint(input.resources[static_cast<std::size_t>(i)])) <= tuning::kStartClaimGap) return true;
+  return false;
+}
+
+// Two depot sites close enough to be one base's (tuning::kSameSiteTiles on each axis).
+bool sameSite(BWAPI::TilePosition a, BWAPI::TilePosition b) {
+  return a.x >= 0 && b.x >= 0 && std::abs(a.x - b.x) <= tuning::kSameSiteTiles && std::abs(a.y - b.y) <= tuning::kSameSiteTiles;
+}
+
 }  // namespace
 
 bool isBaseResource(const ResourceInput& r) {
@@ -132,47 +144,60 @@ int depotGap(BWAPI::TilePosition tile, const ResourceInput& resource) { return g
 
 std::vector<BaseSite> findBases(const MapInput& input) {
   const std::vector<std::vector<int>> clusters = clusterResources(input);
+  std::vector<BWAPI::TilePosition> sites;
+  for (const auto& cluster : clusters) sites.push_back(bestDepotSite(input, cluster));
+  // A start takes the clusters beside it whose own best depot site is its depot: its mineral line
+  // and geyser. A cluster that would stand its depot elsewhere is a base of its own, however close
+  // (a pocket base behind the main's minerals).
   std::vector<char> claimed(clusters.size(), 0);
   std::vector<BaseSite> bases;
   for (BWAPI::TilePosition start : input.startLocations) {
     BaseSite base{start, true, {}};
     for (std::size_t c = 0; c < clusters.size(); ++c) {
-      if (claimed[c]) continue;
-      bool near = false;
-      for (int i : clusters[c])
-        near = near || gap(depotBox(start), footprint(input.resources[static_cast<std::size_t>(i)])) <= tuning::kStartClaimGap;
-      if (!near) continue;
+      if (claimed[c] || !nearStart(input, start, clusters[c]) || !sameSite(sites[c], start)) continue;
       claimed[c] = 1;
       base.resources.insert(base.resources.end(), clusters[c].begin(), clusters[c].end());
     }
-    std::sort(base.resources.begin(), base.resources.end());
     bases.push_back(std::move(base));
   }
   // Every other cluster gets its best site; two clusters whose sites overlap or nearly so (a
   // mineral line and its geyser on the far side of the depot, say) share one base, whose site is
   // chosen again for both.
   std::vector<std::vector<int>> open;
+  std::vector<BWAPI::TilePosition> openSites;
   for (std::size_t c = 0; c < clusters.size(); ++c)
-    if (!claimed[c]) open.push_back(clusters[c]);
-  std::vector<BWAPI::TilePosition> sites;
-  for (const auto& cluster : open) sites.push_back(bestDepotSite(input, cluster));
+    if (!claimed[c]) {
+      open.push_back(clusters[c]);
+      openSites.push_back(sites[c]);
+    }
   for (bool merged = true; merged;) {
     merged = false;
     for (std::size_t a = 0; a < open.size() && !merged; ++a)
       for (std::size_t b = a + 1; b < open.size() && !merged; ++b) {
-        if (sites[a].x < 0 || sites[b].x < 0) continue;
-        if (std::abs(sites[a].x - sites[b].x) > tuning::kSameSiteTiles || std::abs(sites[a].y - sites[b].y) > tuning::kSameSiteTiles)
-          continue;
+        if (openSites[a].x < 0 || openSites[b].x < 0 || !sameSite(openSites[a], openSites[b])) continue;
         open[a].insert(open[a].end(), open[b].begin(), open[b].end());
         std::sort(open[a].begin(), open[a].end());
         open.erase(open.begin() + static_cast<std::ptrdiff_t>(b));
-        sites.erase(sites.begin() + static_cast<std::ptrdiff_t>(b));
-        sites[a] = bestDepotSite(input, open[a]);
+        openSites.erase(openSites.begin() + static_cast<std::ptrdiff_t>(b));
+        openSites[a] = bestDepotSite(input, open[a]);
         merged = true;
       }
   }
-  for (std::size_t c = 0; c < open.size(); ++c)
-    if (sites[c].x >= 0 && bigEnough(input, open[c])) bases.push_back({sites[c], false, open[c]});
+  const std::size_t startCount = bases.size();
+  for (std::size_t c = 0; c < open.size(); ++c) {
+    if (openSites[c].x >= 0 && bigEnough(input, open[c])) {
+      bases.push_back({openSites[c], false, open[c]});
+      continue;
+    }
+    // Too little for a base of its own (a lone geyser whose best site lies on its far side, say):
+    // it goes to the first start beside it, if any.
+    for (std::size_t s = 0; s < startCount; ++s)
+      if (nearStart(input, bases[s].tile, open[c])) {
+        bases[s].resources.insert(bases[s].resources.end(), open[c].begin(), open[c].end());
+        break;
+      }
+  }
+  for (std::size_t s = 0; s < startCount; ++s) std::sort(bases[s].resources.begin(), bases[s].resources.end());
   return bases;
 }
 

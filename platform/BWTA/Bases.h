@@ -1,8 +1,10 @@
 #pragma once
-// Step 6 of the analysis: base locations. Resources are grouped into clusters; every start location
-// is a base and claims the clusters around it; every other cluster gets one base at the depot site
-// (4 x 3 build tiles, all buildable, at least kDepotResourceGap free tiles from every resource that
-// is not a path blocker) that lies closest to its resources.
+// Step 6 of the analysis: base locations. Resources are grouped into clusters, and every cluster
+// has a best depot site (4 x 3 build tiles, all buildable, at least kDepotResourceGap free tiles
+// from every resource that is not a path blocker) that lies closest to its resources. Every start
+// location is a base and claims the clusters beside it whose best site is its own depot (its
+// mineral line and geyser, not a separate base next door); every other cluster gets one base at its
+// best site, and a leftover too small for a base joins the start beside it.
 #include <vector>
 
 #include "BWAPI/Position.h"

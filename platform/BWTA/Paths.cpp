@@ -1,6 +1,7 @@
 #include "BWTA/Paths.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <queue>
@@ -38,34 +39,75 @@ std::int64_t octile(BWAPI::TilePosition a, BWAPI::TilePosition b) {
   return kStraight * std::max(dx, dy) + (kDiagonal - kStraight) * std::min(dx, dy);
 }
 
+double toPixels(std::int64_t cost) { return static_cast<double>(cost) * 32.0 / kStraight; }
+
+// Steps over the terrain's walkable tiles with their ring (Terrain::walkableWithRing), so that a
+// step needs no bounds test. The searches number tiles by their place in that grid.
+class StepGrid {
+ public:
+  explicit StepGrid(const Terrain& terrain) : stride_(terrain.width() + 2), open_(terrain.walkableWithRing()) {
+    // Steps in the order the searches have always tried them: row above, same row, row below.
+    int k = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        if (dx == 0 && dy == 0) continue;
+        steps_[static_cast<std::size_t>(k++)] = {dy * stride_ + dx, dx != 0 && dy != 0 ? dy * stride_ : 0, dx != 0 && dy != 0 ? dx : 0};
+      }
+  }
+
+  std::size_t size() const { return open_.size(); }
+  int index(BWAPI::TilePosition t) const { return (t.y + 1) * stride_ + t.x + 1; }
+  BWAPI::TilePosition tile(int i) const { return {i % stride_ - 1, i / stride_ - 1}; }
+
+  // Calls step(tile, cost) for each walkable neighbour of tile i; a diagonal step only when both
+  // tiles beside it are walkable too (no cutting of corners).
+  template <class Step>
+  void forEachStep(int i, Step step) const {
+    for (const Offset& s : steps_) {
+      if (!open(i + s.to)) continue;
+      if (s.sideRow != 0 && (!open(i + s.sideRow) || !open(i + s.sideColumn))) continue;
+      step(i + s.to, s.sideRow != 0 ? kDiagonal : kStraight);
+    }
+  }
+
+ private:
+  struct Offset {
+    int to, sideRow, sideColumn;  // index offsets; the sides only for a diagonal
+  };
+  bool open(int i) const { return open_[static_cast<std::size_t>(i)] != 0; }
+
+  int stride_;
+  const std::vector<unsigned char>& open_;
+  std::array<Offset, 8> steps_{};
+};
+
 struct Search {
   std::vector<std::int64_t> cost;
   std::vector<std::int32_t> parent;
-  int reached = -1;  // tile index of the target reached
+  int reached = -1;  // grid index of the target reached
 };
 
 // A* from start to the nearest of the goals (heuristic: octile distance to the nearest goal, which
-// stays admissible and consistent for a set).
-Search search(const Terrain& terrain, BWAPI::TilePosition start, const std::vector<BWAPI::TilePosition>& goals) {
-  const int w = terrain.width(), h = terrain.height();
+// stays admissible and consistent for a set). Ends already snapped.
+Search search(const StepGrid& grid, BWAPI::TilePosition start, const std::vector<BWAPI::TilePosition>& goals) {
   Search s;
-  s.cost.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), -1);
-  s.parent.assign(s.cost.size(), -1);
-  std::vector<char> isGoal(s.cost.size(), 0), closed(s.cost.size(), 0);
-  for (BWAPI::TilePosition g : goals) isGoal[static_cast<std::size_t>(g.y * w + g.x)] = 1;
-  auto heuristic = [&](BWAPI::TilePosition t) {
+  s.cost.assign(grid.size(), -1);
+  s.parent.assign(grid.size(), -1);
+  std::vector<char> isGoal(grid.size(), 0), closed(grid.size(), 0);
+  for (BWAPI::TilePosition g : goals) isGoal[static_cast<std::size_t>(grid.index(g))] = 1;
+  auto heuristic = [&](int i) {
     std::int64_t best = -1;
     for (BWAPI::TilePosition g : goals) {
-      const std::int64_t d = octile(t, g);
+      const std::int64_t d = octile(grid.tile(i), g);
       if (best < 0 || d < best) best = d;
     }
     return best;
   };
   using Entry = std::tuple<std::int64_t, std::int64_t, int>;  // f, g, tile: the smallest first
   std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
-  const int startIndex = start.y * w + start.x;
+  const int startIndex = grid.index(start);
   s.cost[static_cast<std::size_t>(startIndex)] = 0;
-  open.push({heuristic(start), 0, startIndex});
+  open.push({heuristic(startIndex), 0, startIndex});
   while (!open.empty()) {
     const auto [f, g, t] = open.top();
     open.pop();
@@ -75,38 +117,22 @@ Search search(const Terrain& terrain, BWAPI::TilePosition start, const std::vect
       s.reached = t;
       return s;
     }
-    const int x = t % w, y = t / w;
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx) {
-        if (dx == 0 && dy == 0) continue;
-        const BWAPI::TilePosition next{x + dx, y + dy};
-        if (!terrain.isWalkableTile(next)) continue;
-        if (dx != 0 && dy != 0 && (!terrain.isWalkableTile({x + dx, y}) || !terrain.isWalkableTile({x, y + dy}))) continue;
-        const int n = next.y * w + next.x;
-        const std::int64_t ng = g + (dx != 0 && dy != 0 ? kDiagonal : kStraight);
-        std::int64_t& known = s.cost[static_cast<std::size_t>(n)];
-        if (known >= 0 && known <= ng) continue;
-        known = ng;
-        s.parent[static_cast<std::size_t>(n)] = t;
-        open.push({ng + heuristic(next), ng, n});
-      }
+    grid.forEachStep(t, [&, g = g, t = t](int n, std::int64_t stepCost) {
+      const std::int64_t ng = g + stepCost;
+      std::int64_t& known = s.cost[static_cast<std::size_t>(n)];
+      if (known >= 0 && known <= ng) return;
+      known = ng;
+      s.parent[static_cast<std::size_t>(n)] = t;
+      open.push({ng + heuristic(n), ng, n});
+    });
   }
   return s;
 }
 
-}  // namespace
-
-double groundDistance(const Terrain& terrain, BWAPI::TilePosition start, BWAPI::TilePosition end) {
-  const BWAPI::TilePosition a = snap(terrain, start), b = snap(terrain, end);
-  if (a.x < 0 || b.x < 0) return -1;
-  if (a == b) return 0;
-  const Search s = search(terrain, a, {b});
-  if (s.reached < 0) return -1;
-  return static_cast<double>(s.cost[static_cast<std::size_t>(s.reached)]) * 32.0 / kStraight;
-}
-
-std::vector<BWAPI::TilePosition> shortestPath(const Terrain& terrain, BWAPI::TilePosition start,
-                                              const std::set<BWAPI::TilePosition>& targets) {
+// The search from start to the nearest of the targets, every end snapped; reached stays -1 when
+// an end cannot be snapped or no target is reached.
+Search searchToNearest(const Terrain& terrain, const StepGrid& grid, BWAPI::TilePosition start,
+                       const std::set<BWAPI::TilePosition>& targets) {
   const BWAPI::TilePosition a = snap(terrain, start);
   if (a.x < 0) return {};
   std::vector<BWAPI::TilePosition> goals;
@@ -115,13 +141,87 @@ std::vector<BWAPI::TilePosition> shortestPath(const Terrain& terrain, BWAPI::Til
     if (g.x >= 0) goals.push_back(g);
   }
   if (goals.empty()) return {};
-  const Search s = search(terrain, a, goals);
+  return search(grid, a, goals);
+}
+
+// Dijkstra from the sources over everything they reach: the cost of every grid tile to the nearest
+// source, -1 where unreached. The queue is a ring of buckets kStraight wide: no step is cheaper than
+// a bucket is wide, so the tiles of one bucket cannot improve each other, and each is final when
+// its bucket comes up, in whatever order the bucket holds them. Waiting costs lie within kDiagonal
+// of the bucket at hand, so three buckets go round.
+std::vector<std::int64_t> costsFrom(const StepGrid& grid, const std::vector<int>& sources) {
+  constexpr std::int64_t kBuckets = kDiagonal / kStraight + 2;
+  std::vector<std::int64_t> cost(grid.size(), -1);
+  std::vector<char> finished(grid.size(), 0);
+  std::array<std::vector<int>, static_cast<std::size_t>(kBuckets)> ring;
+  auto bucket = [&](std::int64_t c) -> std::vector<int>& { return ring[static_cast<std::size_t>((c / kStraight) % kBuckets)]; };
+  for (int source : sources) {
+    cost[static_cast<std::size_t>(source)] = 0;
+    ring[0].push_back(source);
+  }
+  for (std::int64_t band = 0, idle = 0; idle < kBuckets; ++band) {
+    std::vector<int>& now = ring[static_cast<std::size_t>(band % kBuckets)];
+    idle = now.empty() ? idle + 1 : 0;
+    for (const int t : now) {
+      // A tile improved after it was filed is here twice: the first time finishes it.
+      if (finished[static_cast<std::size_t>(t)]) continue;
+      finished[static_cast<std::size_t>(t)] = 1;
+      const std::int64_t g = cost[static_cast<std::size_t>(t)];
+      grid.forEachStep(t, [&](int n, std::int64_t stepCost) {
+        const std::int64_t ng = g + stepCost;
+        std::int64_t& known = cost[static_cast<std::size_t>(n)];
+        if (known >= 0 && known <= ng) return;
+        known = ng;
+        bucket(ng).push_back(n);
+      });
+    }
+    now.clear();
+  }
+  return cost;
+}
+
+}  // namespace
+
+double groundDistance(const Terrain& terrain, BWAPI::TilePosition start, BWAPI::TilePosition end) {
+  const BWAPI::TilePosition a = snap(terrain, start), b = snap(terrain, end);
+  if (a.x < 0 || b.x < 0) return -1;
+  if (a == b) return 0;
+  const StepGrid grid(terrain);
+  const Search s = search(grid, a, {b});
+  if (s.reached < 0) return -1;
+  return toPixels(s.cost[static_cast<std::size_t>(s.reached)]);
+}
+
+std::vector<BWAPI::TilePosition> shortestPath(const Terrain& terrain, BWAPI::TilePosition start,
+                                              const std::set<BWAPI::TilePosition>& targets) {
+  const StepGrid grid(terrain);
+  const Search s = searchToNearest(terrain, grid, start, targets);
   if (s.reached < 0) return {};
   std::vector<BWAPI::TilePosition> path;
-  const int w = terrain.width();
-  for (int t = s.reached; t >= 0; t = s.parent[static_cast<std::size_t>(t)]) path.push_back({t % w, t / w});
+  for (int t = s.reached; t >= 0; t = s.parent[static_cast<std::size_t>(t)]) path.push_back(grid.tile(t));
   std::reverse(path.begin(), path.end());
   return path;
+}
+
+GroundDistances::GroundDistances(const Terrain& terrain, BWAPI::TilePosition from)
+    : GroundDistances(terrain, std::set<BWAPI::TilePosition>{from}) {}
+
+GroundDistances::GroundDistances(const Terrain& terrain, const std::set<BWAPI::TilePosition>& from)
+    : terrain_(terrain), stride_(terrain.width() + 2) {
+  const StepGrid grid(terrain);
+  std::vector<int> sources;
+  for (BWAPI::TilePosition t : from) {
+    const BWAPI::TilePosition a = snap(terrain, t);
+    if (a.x >= 0) sources.push_back(grid.index(a));
+  }
+  if (!sources.empty()) cost_ = costsFrom(grid, sources);
+}
+
+double GroundDistances::at(BWAPI::TilePosition tile) const {
+  const BWAPI::TilePosition b = snap(terrain_, tile);
+  if (cost_.empty() || b.x < 0) return -1;
+  const std::int64_t cost = cost_[static_cast<std::size_t>((b.y + 1) * stride_ + b.x + 1)];
+  return cost < 0 ? -1 : toPixels(cost);
 }
 
 }  // namespace BWTA

@@ -8,7 +8,7 @@ Terrain::Terrain(int widthTiles, int heightTiles)
     : width_(widthTiles),
       height_(heightTiles),
       regionAt_(static_cast<std::size_t>(widthTiles) * static_cast<std::size_t>(heightTiles), nullptr),
-      walkableTile_(static_cast<std::size_t>(widthTiles) * static_cast<std::size_t>(heightTiles), 0) {}
+      walkable_(static_cast<std::size_t>(widthTiles + 2) * static_cast<std::size_t>(heightTiles + 2), 0) {}
 
 Region* Terrain::addRegion(Polygon polygon, BWAPI::Position center) {
   regions_.push_back(std::make_unique<Region>(static_cast<int>(regions_.size()), std::move(polygon), center));
@@ -38,7 +38,7 @@ BaseLocation* Terrain::addBaseLocation(BWAPI::TilePosition tile, Region* region,
 void Terrain::setRegionAt(BWAPI::TilePosition tile, Region* region) {
   if (tile.x < 0 || tile.y < 0 || tile.x >= width_ || tile.y >= height_) return;
   regionAt_[static_cast<std::size_t>(tile.y * width_ + tile.x)] = region;
-  if (region != nullptr) walkableTile_[static_cast<std::size_t>(tile.y * width_ + tile.x)] = 1;
+  if (region != nullptr) walkable_[ringIndex(tile)] = 1;
 }
 
 Region* Terrain::regionAt(BWAPI::TilePosition tile) const {
@@ -48,12 +48,7 @@ Region* Terrain::regionAt(BWAPI::TilePosition tile) const {
 
 void Terrain::setWalkableTile(BWAPI::TilePosition tile, bool walkable) {
   if (tile.x < 0 || tile.y < 0 || tile.x >= width_ || tile.y >= height_) return;
-  walkableTile_[static_cast<std::size_t>(tile.y * width_ + tile.x)] = walkable ? 1 : 0;
-}
-
-bool Terrain::isWalkableTile(BWAPI::TilePosition tile) const {
-  if (tile.x < 0 || tile.y < 0 || tile.x >= width_ || tile.y >= height_) return false;
-  return walkableTile_[static_cast<std::size_t>(tile.y * width_ + tile.x)] != 0;
+  walkable_[ringIndex(tile)] = walkable ? 1 : 0;
 }
 
 void Terrain::connectReachableRegions() {

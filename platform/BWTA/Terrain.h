@@ -37,7 +37,13 @@ class Terrain {
   // Ground distances and paths over walkable build tiles; filled by the analysis (a hand-built
   // terrain gives every tile that has a region as walkable).
   void setWalkableTile(BWAPI::TilePosition tile, bool walkable);
-  bool isWalkableTile(BWAPI::TilePosition tile) const;
+  bool isWalkableTile(BWAPI::TilePosition tile) const {
+    if (tile.x < 0 || tile.y < 0 || tile.x >= width_ || tile.y >= height_) return false;
+    return walkable_[ringIndex(tile)] != 0;
+  }
+  // The walkable tiles (1) inside a ring of unwalkable ones (0) around the map, row by row, each
+  // row width() + 2 long: the path searches step on it without testing the map's bounds.
+  const std::vector<unsigned char>& walkableWithRing() const { return walkable_; }
 
  private:
   int width_;
@@ -50,7 +56,11 @@ class Terrain {
   BaseLocationSet baseSet_;
   BaseLocationSet startSet_;
   std::vector<Region*> regionAt_;     // y * width + x
-  std::vector<unsigned char> walkableTile_;  // y * width + x
+  std::vector<unsigned char> walkable_;  // (y + 1) * (width + 2) + x + 1: see walkableWithRing
+
+  std::size_t ringIndex(BWAPI::TilePosition tile) const {
+    return static_cast<std::size_t>((tile.y + 1) * (width_ + 2) + tile.x + 1);
+  }
 };
 
 }  // namespace BWTA

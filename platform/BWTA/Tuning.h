@@ -51,9 +51,10 @@ inline constexpr int kDepotResourceGap = 3;
 // Depot sites are searched this far (build tiles) around the cluster's bounding box.
 inline constexpr int kDepotSearchMargin = 10;
 // Clusters whose best depot sites are at most this far apart (build tiles, on each axis) share one
-// base.
+// base; a cluster whose best site is this close to a start's depot is that start's.
 inline constexpr int kSameSiteTiles = 6;
-// A start location claims every cluster with a resource within this gap (build tiles).
+// A start location claims only clusters with a resource within this gap (build tiles): those whose
+// best depot site is its own, and leftovers too small for a base of their own.
 inline constexpr int kStartClaimGap = 10;
 // Geysers weigh more than single mineral fields when scoring a depot site (a base has one or two).
 inline constexpr double kGeyserWeight = 3.0;

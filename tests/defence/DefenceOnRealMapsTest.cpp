@@ -25,6 +25,8 @@ struct RealMapCase {
   std::string file;
   // Starts whose entrance lies so near the map's side edge that no line of the main search fits.
   std::vector<TilePosition> withoutMainLine;
+  // Starts whose main line stands but whose two turret tiles beside it the game refuses (a cliff).
+  std::vector<TilePosition> withoutMainTurrets;
 };
 
 bool listed(const std::vector<TilePosition>& starts, TilePosition start) {
@@ -94,6 +96,11 @@ TEST_P(DefenceOnRealMaps, TheMainLineStandsAtTheEntrance) {
     for (int i = 0; i < 3; ++i) report += home.place(Types::Terran_Bunker, defence.getBunkerPosition());
     EXPECT_EQ(defence.getBunkerPosition(), nullptr);
     report += "; turrets";
+    if (listed(GetParam().withoutMainTurrets, start)) {
+      EXPECT_EQ(defence.getTurretPosition(), nullptr);
+      std::cout << report << " none\n";
+      continue;
+    }
     for (int i = 0; i < 2; ++i) report += home.place(Types::Terran_Missile_Turret, defence.getTurretPosition());
     EXPECT_EQ(defence.getTurretPosition(), nullptr);
     std::cout << report << "\n";
@@ -135,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Maps, DefenceOnRealMaps,
                                          RealMapCase{"Python", "python.bwmap", {}},
                                          RealMapCase{"Destination", "destination.bwmap", {}},
                                          RealMapCase{"HeartbreakRidge", "heartbreak-ridge.bwmap", {}},
-                                         RealMapCase{"Benzene", "benzene.bwmap", {{117, 13}}}),
+                                         RealMapCase{"Benzene", "benzene.bwmap", {}, {{117, 13}}}),
                          CaseName());
 
 }  // namespace

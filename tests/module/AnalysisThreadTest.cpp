@@ -61,11 +61,14 @@ TEST_F(AnalysisStartup, FinishedMessageIsPrintedOnceAndNothingIsDrawnBefore) {
 // An open field has no start locations, so the kit finds no own start base location.
 using AnalysisOnOpenField = BotTest;
 
-TEST_F(AnalysisOnOpenField, HomeRegionIsLeftAsItWasWhenNoStartBaseMatches) {
+// The worker alone: a match start clears homeRegion before it starts the worker (see the second-match
+// tests).
+TEST_F(AnalysisOnOpenField, WorkerLeavesHomeRegionAsItWasWhenNoStartBaseMatches) {
   BWTA::Terrain previous(4, 4);
   BWTA::Region* before = previous.addRegion(BWTA::Polygon(), {16, 16});
   homeRegion = before;
-  bot.onStart();
+  BWTA::readMap();
+  startAnalysisWorker();
   ASSERT_TRUE(waitForAnalysisWorker());
   EXPECT_TRUE(mapAnalyzed.load(std::memory_order_acquire));
   EXPECT_EQ(homeRegion, before);

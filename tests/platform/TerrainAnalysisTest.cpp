@@ -308,3 +308,24 @@ TEST(TerrainAnalysis, TheSameMapGivesTheSameTerrain) {
   const auto once = BWTA::analyzeMap(map), twice = BWTA::analyzeMap(map);
   EXPECT_EQ(host::analysisJson("", map, *once, 0), host::analysisJson("", map, *twice, 0));
 }
+
+TEST(TerrainAnalysis, ARegionListsItsChokepointsInTheOrderItIsGiven) {
+  // A hub with three neighbours; the hub is given an order for two of its three chokepoints.
+  BWTA::Terrain terrain(64, 64);
+  const auto square = [](int left) { return BWTA::Polygon({{left, 0}, {left + 320, 0}, {left + 320, 320}, {left, 320}}); };
+  BWTA::Region* hub = terrain.addRegion(square(0), {160, 160});
+  std::vector<BWTA::Chokepoint*> chokes;
+  for (int i = 1; i <= 3; ++i) {
+    BWTA::Region* neighbour = terrain.addRegion(square(320 * i), {320 * i + 160, 160});
+    chokes.push_back(terrain.addChokepoint(neighbour, hub, {320, 40 * i}, {320, 40 * i + 32}));
+  }
+  hub->setChokepointOrder({chokes[2], chokes[0]});
+  // The listed ones in their order, the rest after them in creation order; a copy keeps the order.
+  const std::vector<BWTA::Chokepoint*> expected{chokes[2], chokes[0], chokes[1]};
+  const BWTA::ChokepointSet copy = hub->getChokepoints();
+  EXPECT_EQ(std::vector<BWTA::Chokepoint*>(hub->getChokepoints().begin(), hub->getChokepoints().end()), expected);
+  EXPECT_EQ(std::vector<BWTA::Chokepoint*>(copy.begin(), copy.end()), expected);
+  EXPECT_EQ(copy.count(chokes[1]), 1u);
+  // The terrain's own set stays in creation order.
+  EXPECT_EQ(std::vector<BWTA::Chokepoint*>(terrain.chokepoints().begin(), terrain.chokepoints().end()), chokes);
+}

@@ -170,6 +170,13 @@ TEST_P(TerrainRealMaps, AnalysisHasThePropertiesTheBotReliesOn) {
         EXPECT_EQ(there, -1.0);
       }
     }
+  // One search from a start gives, to the last bit, each distance a search per pair gives.
+  const BWTA::GroundDistances fromStart(terrain, map.startLocations.front());
+  for (TilePosition place : places) EXPECT_EQ(fromStart.at(place), BWTA::groundDistance(terrain, map.startLocations.front(), place));
+  for (const BWTA::Chokepoint* choke : terrain.chokepoints()) {
+    const TilePosition centre(choke->getCenter());
+    EXPECT_EQ(fromStart.at(centre), BWTA::groundDistance(terrain, map.startLocations.front(), centre));
+  }
   const auto path = BWTA::shortestPath(terrain, map.startLocations.front(), {map.startLocations.back()});
   ASSERT_FALSE(path.empty());
   EXPECT_EQ(path.front(), map.startLocations.front());
