@@ -48,6 +48,9 @@ class BuildManager {
 
   // ---- Placement ----
   std::unique_ptr<BWAPI::TilePosition> findBuildTile(BWAPI::UnitType type);
+  // Whether a building of the type there, with the columns on its right where an add-on goes, keeps
+  // off the sites of both defences' lines.
+  bool leavesDefenceSitesFree(BWAPI::UnitType type, BWAPI::TilePosition tile) const;
 
   // ---- Fields, in this order ----
   UnitCounts owned;

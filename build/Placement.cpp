@@ -1,6 +1,8 @@
 // The two tests a placement candidate must pass besides the game's own placement test.
 #include "build/Placement.h"
 
+#include "build/BuildManager.h"
+#include "defence/ChokeDefense.h"
 #include "module/MatchState.h"
 
 namespace {
@@ -47,5 +49,12 @@ bool hasSideClearance(BWAPI::UnitType type, BWAPI::TilePosition tile) {
       if (!BWAPI::Broodwar->isBuildable(column, tile.y + k) || hasBuildingOn(column, tile.y + k)) return false;
     }
   }
+  return true;
+}
+
+bool BuildManager::leavesDefenceSitesFree(BWAPI::UnitType type, BWAPI::TilePosition tile) const {
+  const int width = type.tileWidth() + kClearColumns;
+  for (const ChokeDefense* defence : {mainDefense.get(), naturalDefense.get()})
+    if (defence != nullptr && defence->coversLineSite(tile, width, type.tileHeight())) return false;
   return true;
 }

@@ -51,7 +51,9 @@ void produceSupplyDepot(BuildManager& manager) {
   // Both searches run; a depot along the map edge keeps the ring around the base free for the rest.
   const std::unique_ptr<BWAPI::TilePosition> ringTile = manager.findBuildTile(kSupplyDepot.type);
   const std::unique_ptr<BWAPI::TilePosition> edgeTile = findEdgeDepotTile();
-  const BWAPI::TilePosition* tile = edgeTile != nullptr ? edgeTile.get() : ringTile.get();
+  // The edge search knows nothing of the defences' lines; a depot on one would stand there for good.
+  const bool edgeUsable = edgeTile != nullptr && manager.leavesDefenceSitesFree(kSupplyDepot.type, *edgeTile);
+  const BWAPI::TilePosition* tile = edgeUsable ? edgeTile.get() : ringTile.get();
   if (tile != nullptr) manager.buildAt(*tile, kSupplyDepot.type.getID());
 }
 

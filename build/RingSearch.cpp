@@ -33,20 +33,20 @@ struct RingSide {
   int alongCentre;
 };
 
-bool qualifies(BWAPI::Unit* worker, BWAPI::TilePosition tile, BWAPI::UnitType type) {
+bool qualifies(const BuildManager& manager, BWAPI::Unit* worker, BWAPI::TilePosition tile, BWAPI::UnitType type) {
   if (!BWAPI::Broodwar->isExplored(tile)) return false;
   if (!mapAnalyzed.load(std::memory_order_acquire)) return false;
   // Without a home region (no own start base found) nothing counts as home, not even the tiles
   // that belong to no region.
   if (homeRegion == nullptr || BWTA::getRegion(tile) != homeRegion) return false;
   if (!BWAPI::Broodwar->canBuildHere(worker, tile, type)) return false;
-  return hasSideClearance(type, tile);
+  return hasSideClearance(type, tile) && manager.leavesDefenceSitesFree(type, tile);
 }
 
 // The first qualifying tile of the side, walking from the high end down; negative tiles along the
 // side lie off the map and are not tried.
-std::unique_ptr<BWAPI::TilePosition> walkSide(const RingSide& side, int halfSize, BWAPI::Unit* worker,
-                                              BWAPI::UnitType type) {
+std::unique_ptr<BWAPI::TilePosition> walkSide(const BuildManager& manager, const RingSide& side, int halfSize,
+                                              BWAPI::Unit* worker, BWAPI::UnitType type) {
   // A side whose line lies west or north of the map is skipped whole (the east and south sides
   // never do: the Command Center stands on the map).
   if (side.fixed < 0) return nullptr;
@@ -54,7 +54,7 @@ std::unique_ptr<BWAPI::TilePosition> walkSide(const RingSide& side, int halfSize
     if (along < 0) continue;
     const BWAPI::TilePosition tile = side.vertical ? BWAPI::TilePosition(side.fixed, along)
                                                    : BWAPI::TilePosition(along, side.fixed);
-    if (qualifies(worker, tile, type)) return std::make_unique<BWAPI::TilePosition>(tile);
+    if (qualifies(manager, worker, tile, type)) return std::make_unique<BWAPI::TilePosition>(tile);
   }
   return nullptr;
 }
@@ -77,7 +77,7 @@ std::unique_ptr<BWAPI::TilePosition> BuildManager::findBuildTile(BWAPI::UnitType
         {false, cy + r, cx},  // bottom
     }};
     for (const RingSide& side : sides) {
-      if (auto tile = walkSide(side, r, worker, type)) return tile;
+      if (auto tile = walkSide(*this, side, r, worker, type)) return tile;
     }
   }
   return nullptr;

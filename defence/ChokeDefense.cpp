@@ -146,27 +146,41 @@ std::unique_ptr<BWAPI::TilePosition> ChokeDefense::getBunkerPosition() {
   return nullptr;
 }
 
-std::unique_ptr<BWAPI::TilePosition> ChokeDefense::getTurretPosition() {
-  if (region == nullptr || bunkerTile == nullptr) return nullptr;
+std::array<BWAPI::TilePosition, 2> ChokeDefense::turretTiles() const {
   const int quadrant = mapQuadrant(region->getCenter());
   const int x = bunkerTile->x;
   const int y = bunkerTile->y;
-  std::array<BWAPI::TilePosition, 2> candidates;
   if (orientation == kRow) {
     // The turrets stand off both ends of the row, two rows to one side of it; in the top-left
     // quarter the side follows where the chokepoint lies.
     int dy = 2;
     if (quadrant == 1) dy = chokeNorthOfCentre(chokepoint, region) ? 2 : -2;
     if (quadrant == 2) dy = -2;
-    candidates = {{{x + 4, y + dy}, {x - 3, y + dy}}};
-  } else {
-    const int dx = westHalf(quadrant) ? -2 : 3;
-    candidates = {{{x + dx, y - 3}, {x + dx, y + 3}}};
+    return {{{x + 4, y + dy}, {x - 3, y + dy}}};
   }
+  const int dx = westHalf(quadrant) ? -2 : 3;
+  return {{{x + dx, y - 3}, {x + dx, y + 3}}};
+}
+
+std::unique_ptr<BWAPI::TilePosition> ChokeDefense::getTurretPosition() {
+  if (region == nullptr || bunkerTile == nullptr) return nullptr;
   const BWAPI::UnitType turret = BWAPI::UnitTypes::Terran_Missile_Turret;
-  for (const BWAPI::TilePosition& tile : candidates)
+  for (const BWAPI::TilePosition& tile : turretTiles())
     if (!isTypeOnTile(turret.getID(), tile) && !siteRefused(turret, tile)) return std::make_unique<BWAPI::TilePosition>(tile);
   return nullptr;
+}
+
+bool ChokeDefense::coversLineSite(BWAPI::TilePosition topLeft, int width, int height) const {
+  if (region == nullptr || bunkerTile == nullptr) return false;
+  const auto overlaps = [&](BWAPI::TilePosition site, BWAPI::UnitType type) {
+    return site.x < topLeft.x + width && topLeft.x < site.x + type.tileWidth() && site.y < topLeft.y + height &&
+           topLeft.y < site.y + type.tileHeight();
+  };
+  for (const BWAPI::TilePosition& site : lineTiles(orientation, *bunkerTile))
+    if (overlaps(site, BWAPI::UnitTypes::Terran_Bunker)) return true;
+  for (const BWAPI::TilePosition& site : turretTiles())
+    if (overlaps(site, BWAPI::UnitTypes::Terran_Missile_Turret)) return true;
+  return false;
 }
 
 bool ChokeDefense::replaceDeadTank(BWAPI::Unit* tank) {

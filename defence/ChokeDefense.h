@@ -43,6 +43,10 @@ class ChokeDefense {
   // The three bunker tiles of a line of the layout whose first bunker stands at `first`, in the order
   // they are filled.
   static std::array<BWAPI::TilePosition, 3> lineTiles(int layout, BWAPI::TilePosition first);
+  // Whether the rectangle of tiles from `topLeft`, `width` by `height`, covers ground of one of the
+  // line's three bunker sites or two turret sites; false without a line. The bot's other buildings
+  // keep off these sites: the line is searched once, and a building on it would stand there for good.
+  bool coversLineSite(BWAPI::TilePosition topLeft, int width, int height) const;
 
   // ---- Line searches, run by the constructors only ----
 
@@ -103,6 +107,8 @@ class ChokeDefense {
  private:
   // The rally point: six tiles from the first bunker, across the line, toward the region's corner.
   void setRallyPoint();
+  // The two turret tiles beside the line, in the order they are filled. Needs a line and a region.
+  std::array<BWAPI::TilePosition, 2> turretTiles() const;
 };
 
 // Whether a unit of the type id stands on the build tile, whoever owns it and in whatever state.

@@ -6,6 +6,7 @@
 #include "ProductionWorld.h"
 #include "build/Placement.h"
 #include "build/Production.h"
+#include "defence/ChokeDefense.h"
 #include "module/MatchState.h"
 
 using namespace BWAPI;
@@ -105,6 +106,26 @@ TEST_F(ProductionWorld, SupplyDepotPrefersTheEdgeBand) {
   const host::OrderRecord order = onlyBuildOrder();
   EXPECT_EQ(order.unitType, UnitTypes::Terran_Supply_Depot);
   EXPECT_EQ(order.tile, *edge);
+}
+
+// An edge tile on a site of the main line would leave the line short for good: the ring tile is used.
+TEST_F(ProductionWorld, SupplyDepotLeavesAnEdgeTileOnTheMainLine) {
+  addWorker();
+  add(UnitTypes::Terran_Command_Center, kHomeBaseTile);
+  setWanted(Slot::SupplyDepot, 1);
+  const std::unique_ptr<TilePosition> edge = findEdgeDepotTile();
+  ASSERT_NE(edge, nullptr);
+  manager->mainDefense = std::make_unique<ChokeDefense>(nullptr, homeRegion);
+  manager->mainDefense->bunkerTile = std::make_unique<TilePosition>(*edge);
+  manager->mainDefense->orientation = ChokeDefense::kRow;
+  const std::unique_ptr<TilePosition> ring = manager->findBuildTile(UnitTypes::Terran_Supply_Depot);
+  ASSERT_NE(ring, nullptr);
+
+  setStock(201, 0);
+  produce(*manager);
+  const host::OrderRecord order = onlyBuildOrder();
+  EXPECT_EQ(order.unitType, UnitTypes::Terran_Supply_Depot);
+  EXPECT_EQ(order.tile, *ring);
 }
 
 // Before the analysis neither search finds a tile, and nothing is ordered.

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "build/BuildManager.h"
 #include "build/HandBuiltHome.h"
+#include "defence/ChokeDefense.h"
 #include "support/TableCase.h"
 
 using namespace BWAPI;
@@ -158,6 +160,46 @@ TEST(RingSearchWithout, AnalysisGivesNull) {
   mapAnalyzed = false;
   EXPECT_EQ(world.find(UnitTypes::Terran_Barracks), nullptr);
 }
+
+// ---- The defences' lines ----
+
+// The main line is searched once, before the first building; a building later put on one of its
+// sites would leave the line short of a bunker or turret for the whole match. The line here is a row
+// whose first bunker is at `line`, in the top-left quarter (turrets two rows north of it).
+struct LineCase {
+  std::string name;
+  UnitType type;
+  std::optional<TilePosition> line;
+  TilePosition expected;
+};
+PRINT_ROW_BY_NAME(LineCase)
+
+class RingAroundTheLine : public testing::TestWithParam<LineCase> {};
+
+TEST_P(RingAroundTheLine, KeepsOffTheBunkerAndTurretSites) {
+  const LineCase& c = GetParam();
+  RingWorld world;
+  world.manager.mainDefense = std::make_unique<ChokeDefense>(nullptr, homeRegion);
+  if (c.line) {
+    world.manager.mainDefense->bunkerTile = std::make_unique<TilePosition>(*c.line);
+    world.manager.mainDefense->orientation = ChokeDefense::kRow;
+  }
+  const auto tile = world.find(c.type);
+  ASSERT_NE(tile, nullptr);
+  EXPECT_EQ(*tile, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RingAroundTheLine,
+    testing::Values(LineCase{"NoLine", UnitTypes::Terran_Barracks, std::nullopt, {23, 37}},
+                    // Bunkers at (23..31, 38..39) and a turret at (23..24, 36..37) take the first four
+                    // candidates of the left side.
+                    LineCase{"SitesUnderTheFootprint", UnitTypes::Terran_Barracks, TilePosition{26, 38}, {23, 33}},
+                    // A bunker at (26..28, 37..38) lies only in the two columns right of an Academy
+                    // at (23,37), where an add-on would go; the turret at (26..27, 35..36) takes the
+                    // next two rows.
+                    LineCase{"SiteWhereTheAddOnGoes", UnitTypes::Terran_Academy, TilePosition{29, 37}, {23, 33}}),
+    CaseName());
 
 TEST(RingSearchWithout, HomeTileGivesNull) {
   RingWorld world;
