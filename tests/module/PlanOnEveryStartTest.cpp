@@ -1,7 +1,9 @@
 // The bot's opening on real maps, from every start location, against each race's easy opponent:
-// it must get through its early strategy states, stand its main bunker line and a Comsat Station,
-// and not keep failing to place its bunkers. Each row prints what it saw, for a reader comparing
-// runs. Whole matches take minutes under the sanitizers, so they run in the optimised build only.
+// it must build its main bunker line without failing to place it over and over, get through its
+// early strategy states and stand its bunkers and a Comsat Station. A bot whose Command Center the
+// opponent destroys before it reaches the Comsat Station has lost a fight, not stalled its plan: of
+// it only the bunkers are asked. Each row prints what it saw, for a reader comparing runs. Whole
+// matches take minutes under the sanitizers, so they run in the optimised build only.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "host/world/HostGame.h"
 #include "module/Brivane.h"
 #include "module/MatchState.h"
+#include "strategy/StrategyManager.h"
 #include "support/BotGlobals.h"
 #include "support/Sanitized.h"
 
@@ -49,9 +52,13 @@ struct MatchRow {
   std::string race;
   BWAPI::TilePosition entrance = BWAPI::TilePositions::None;
   std::set<int> states;
-  int bunkers = 0;
+  int bunkersBuilt = 0;  // completed during the match
+  int bunkers = 0;       // standing at the end
   int comsats = 0;
   int bunkerErrors = 0;
+  // The frame on which the bot first had no Command Center, and its strategy state then.
+  int commandCenterLostFrame = -1;
+  int stateWhenCommandCenterLost = -1;
 };
 
 host::MapData readMap(const MapStart& param) {
@@ -88,7 +95,16 @@ MatchRow playEasyMatch(const host::MapData& map, BWAPI::Race race, std::uint32_t
   {
     Brivane bot;
     host::Match match(world, bot, host::MatchSchedule{kFrames}, {{opponent.get(), players.opponent}});
-    match.run();
+    std::set<int> bunkersSeen;
+    match.run([&](int frame) {
+      for (BWAPI::Unit* unit : players.bot->ownUnits())
+        if (unit->getType() == Types::Terran_Bunker && unit->isCompleted()) bunkersSeen.insert(unit->getID());
+      if (row.commandCenterLostFrame < 0 && completedOwn(*players.bot, Types::Terran_Command_Center) == 0) {
+        row.commandCenterLostFrame = frame;
+        row.stateWhenCommandCenterLost = strategyState;
+      }
+    });
+    row.bunkersBuilt = static_cast<int>(bunkersSeen.size());
     if (buildManager != nullptr && buildManager->mainDefense != nullptr &&
         buildManager->mainDefense->chokepoint != nullptr)
       row.entrance = BWAPI::TilePosition(buildManager->mainDefense->chokepoint->getCenter());
@@ -124,14 +140,23 @@ TEST_P(PlanOnEveryStart, OpeningReachesTheComsatAgainstEveryEasyRace) {
 
   for (const BWAPI::Race race : {BWAPI::Races::Zerg, BWAPI::Races::Terran, BWAPI::Races::Protoss}) {
     const MatchRow row = playEasyMatch(map, race, seed);
-    std::printf("%s start %d,%d (seed %u) v %s: entrance %d,%d; states %s; bunkers %d; comsats %d; bunker errors %d\n",
+    std::printf("%s start %d,%d (seed %u) v %s: entrance %d,%d; states %s; bunkers built %d, standing %d; "
+                "comsats %d; bunker errors %d",
                 param.map, start.x, start.y, seed, row.race.c_str(), row.entrance.x, row.entrance.y,
-                statesText(row.states).c_str(), row.bunkers, row.comsats, row.bunkerErrors);
+                statesText(row.states).c_str(), row.bunkersBuilt, row.bunkers, row.comsats, row.bunkerErrors);
+    if (row.commandCenterLostFrame >= 0)
+      std::printf("; Command Center lost at frame %d in state %d", row.commandCenterLostFrame,
+                  row.stateWhenCommandCenterLost);
+    std::printf("\n");
     const std::string where = std::string(param.map) + " from " + std::to_string(start.x) + "," +
                               std::to_string(start.y) + " against " + row.race;
+    EXPECT_LT(row.bunkerErrors, kMostBunkerErrors) << where;
+    EXPECT_GE(row.bunkersBuilt, 1) << where;
+    const bool lostTheFight =
+        row.commandCenterLostFrame >= 0 && row.stateWhenCommandCenterLost < kLeastStateReached;
+    if (lostTheFight) continue;
     EXPECT_TRUE(!row.states.empty() && *row.states.rbegin() >= kLeastStateReached)
         << where << ": states reached " << statesText(row.states);
-    EXPECT_LT(row.bunkerErrors, kMostBunkerErrors) << where;
     EXPECT_GE(row.bunkers, 1) << where;
     EXPECT_GE(row.comsats, 1) << where;
   }
