@@ -11,22 +11,11 @@
 
 #include "host/map/Bwmap.h"
 #include "host/opponent/Skirmish.h"
+#include "support/Sanitized.h"
 
 using namespace BWAPI;
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
 
 constexpr int kWinLimit = 24000;     // frames: about seventeen minutes of game time
 constexpr int kMatchLimit = 30000;
