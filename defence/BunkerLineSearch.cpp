@@ -54,9 +54,11 @@ bool onMap(BWAPI::TilePosition tile) {
 
 bool isBuildableBlock(int x, int y) { return isBuildableArea(BWAPI::TilePosition(x, y), Types::Terran_Barracks); }
 
-// The blocks of ground tell where a line fits; they are not the line. The line is laid beside them,
-// mostly two columns or rows off, and the blocks test terrain only, so a geyser, a mineral field, a
-// building or a cliff may take the bunkers' ground: such a candidate is passed over.
+// Whether the game takes the line's three bunkers. The main search's blocks of ground tell where a
+// line fits, but the line is laid beside them, mostly two columns or rows off; the natural search's
+// footprints are the line's own, but their test knows regions and terrain only. Either way a geyser,
+// a mineral field or a building (and for the main, a cliff) may take the bunkers' ground: such a
+// candidate is passed over.
 bool gameTakesLine(int layout, BWAPI::TilePosition first) {
   for (const BWAPI::TilePosition& tile : ChokeDefense::lineTiles(layout, first))
     if (siteRefused(Types::Terran_Bunker, tile)) return false;
@@ -103,6 +105,96 @@ std::optional<BWAPI::TilePosition> mainColumnSearch(int quadrant, BWAPI::Positio
   return std::nullopt;
 }
 
+// Rows stepping toward the map's centre, the line on the candidate itself.
+std::optional<BWAPI::TilePosition> naturalRowSearch(const ChokeDefense& defence, int quadrant, BWAPI::Position centre) {
+  const BWTA::Region* region = defence.region;
+  int b = northHalf(quadrant) ? 1 : -1;
+  // A chokepoint north of a top-left expansion leads out northward: step that way, out of it.
+  if (quadrant == 1 && region != nullptr && centre.y < region->getCenter().y) b = -1;
+  const int cx = centre.x / BWAPI::TILE_SIZE;
+  const int cy = centre.y / BWAPI::TILE_SIZE;
+  const BWAPI::Position regionCentre = region != nullptr ? region->getCenter() : centre;
+  const int e = centre.y > regionCentre.y ? -2 : 2;
+  const auto fits = [&defence](BWAPI::UnitType type, int x, int y) {
+    const BWAPI::TilePosition tile(x, y);
+    return onMap(tile) && defence.canBuildAtChoke(type, tile);
+  };
+  for (int row = 0; row < kNaturalRows; ++row) {
+    const int k = (kNaturalFirstRow + row) * b;
+    const int from = row == 0 ? -kNaturalFirstRowNear : -kNaturalRowSpread;
+    for (int i = from; i <= kNaturalRowSpread; ++i) {
+      const int x = cx + (westHalf(quadrant) ? i : -i);
+      const int y = cy + k;
+      if (!fits(Types::Terran_Bunker, x, y) || !fits(Types::Terran_Bunker, x + 3, y) ||
+          !fits(Types::Terran_Missile_Turret, x + 4, y + e) || !fits(Types::Terran_Bunker, x - 3, y) ||
+          !fits(Types::Terran_Missile_Turret, x - 3, y + e))
+        continue;
+      const BWAPI::TilePosition first(x, y);
+      if (gameTakesLine(ChokeDefense::kRow, first)) return first;
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether the region reaches far enough west (east) of the chokepoint, within a band of rows around
+// it, for a column. Both reaches start at the outline's first vertex, wherever it lies. Without an
+// outline there is no telling how much room the region has: no column.
+bool naturalColumnRoom(const BWTA::Region* region, int quadrant, BWAPI::Position centre) {
+  if (region == nullptr || region->getPolygon().empty()) return false;
+  const BWTA::Polygon& outline = region->getPolygon();
+  int minX = outline.front().x;
+  int maxX = outline.front().x;
+  for (const BWAPI::Position& vertex : outline) {
+    if (vertex.y <= centre.y - kBandHalfHeight || vertex.y >= centre.y + kBandHalfHeight) continue;
+    if (vertex.x < minX) minX = vertex.x;
+    if (vertex.x > maxX) maxX = vertex.x;
+  }
+  return westHalf(quadrant) ? (centre.x - minX) / BWAPI::TILE_SIZE > kNaturalColumnRoomWest
+                            : centre.x / BWAPI::TILE_SIZE < maxX / BWAPI::TILE_SIZE - kNaturalColumnRoomEast;
+}
+
+// Columns stepping toward the map's centre, the line on the candidate itself.
+std::optional<BWAPI::TilePosition> naturalColumnSearch(const ChokeDefense& defence, int quadrant,
+                                                       BWAPI::Position centre) {
+  const int a = westHalf(quadrant) ? 1 : -1;
+  const int cx = centre.x / BWAPI::TILE_SIZE;
+  const int cy = centre.y / BWAPI::TILE_SIZE;
+  const BWAPI::Position regionCentre = defence.region != nullptr ? defence.region->getCenter() : centre;
+  const int f = centre.x > regionCentre.x ? -2 : 3;
+  const auto fits = [&defence](BWAPI::UnitType type, int x, int y) { return defence.canBuildAtChoke(type, {x, y}); };
+  for (int column = 0; column < kNaturalColumns; ++column) {
+    const int x = cx + (kNaturalFirstColumn + column) * a;
+    for (int m = -kNaturalColumnSpread; m <= kNaturalColumnSpread; ++m) {
+      const int y = cy + m;
+      if (!fits(Types::Terran_Bunker, x, y) || !fits(Types::Terran_Bunker, x, y + 2) ||
+          !fits(Types::Terran_Missile_Turret, x + f, y + 3) || !fits(Types::Terran_Bunker, x, y - 2) ||
+          !fits(Types::Terran_Missile_Turret, x + f, y - 3))
+        continue;
+      const BWAPI::TilePosition first(x, y);
+      if (gameTakesLine(ChokeDefense::kColumn, first)) return first;
+    }
+  }
+  return std::nullopt;
+}
+
+// The layout a chokepoint suits best may find nothing while the other fits, and a defence without a
+// line waits for a Bunker all match: the preferred layout is searched first, then the other once. A
+// column is never searched without room for it. Sets the defence's orientation on success.
+template <class Search>
+std::unique_ptr<BWAPI::TilePosition> firstLayoutWithALine(ChokeDefense& defence, int preferred, bool columnRoom,
+                                                          Search&& search) {
+  const int other = preferred == ChokeDefense::kRow ? ChokeDefense::kColumn : ChokeDefense::kRow;
+  for (const int layout : {preferred, other}) {
+    if (layout == ChokeDefense::kColumn && !columnRoom) continue;
+    const std::optional<BWAPI::TilePosition> tile = search(layout);
+    if (tile.has_value()) {
+      defence.orientation = layout;
+      return std::make_unique<BWAPI::TilePosition>(*tile);
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<BWAPI::TilePosition> ChokeDefense::findMainBunkerTile(int quadrant, int angle, BWAPI::Position centre) {
@@ -110,87 +202,22 @@ std::unique_ptr<BWAPI::TilePosition> ChokeDefense::findMainBunkerTile(int quadra
   const int width = BWAPI::Broodwar->mapWidth();
   // A column near the map's side edge would run off the map: there the row is the only layout.
   const bool columnRoom = westHalf(quadrant) ? cx > kMainColumnRoomWest : cx < width - kMainColumnRoomEast;
-  const bool columnFirst = !isLevel(angle) && columnRoom;
-  // The angle only says which layout suits the chokepoint best. On a long or diagonal ramp that one
-  // may find nothing while the other fits, and a main without a line waits for a Bunker all match:
-  // the other layout is tried once before giving up.
-  for (const int layout : {columnFirst ? kColumn : kRow, columnFirst ? kRow : kColumn}) {
-    if (layout == kColumn && !columnRoom) continue;
-    const std::optional<BWAPI::TilePosition> tile =
-        layout == kRow ? mainRowSearch(quadrant, centre, region) : mainColumnSearch(quadrant, centre);
-    if (tile.has_value()) {
-      orientation = layout;
-      return std::make_unique<BWAPI::TilePosition>(*tile);
-    }
-  }
-  return nullptr;
+  // The angle says which layout suits the chokepoint best; on a long or diagonal ramp that one may
+  // find nothing while the other fits inside the main.
+  const int preferred = !isLevel(angle) && columnRoom ? kColumn : kRow;
+  return firstLayoutWithALine(*this, preferred, columnRoom, [&](int layout) {
+    return layout == kRow ? mainRowSearch(quadrant, centre, region) : mainColumnSearch(quadrant, centre);
+  });
 }
 
 std::unique_ptr<BWAPI::TilePosition> ChokeDefense::findNaturalBunkerTile(int quadrant, int orientation_,
                                                                          BWAPI::Position centre) {
-  // Step toward the map's centre, out of the expansion's corner.
-  int a = westHalf(quadrant) ? 1 : -1;
-  int b = northHalf(quadrant) ? 1 : -1;
-  if (quadrant == 1 && orientation_ == kRow && region != nullptr && centre.y < region->getCenter().y) a = b = -1;
-  const int cx = centre.x / BWAPI::TILE_SIZE;
-  const int cy = centre.y / BWAPI::TILE_SIZE;
-  const BWAPI::Position regionCentre = region != nullptr ? region->getCenter() : centre;
-
-  if (orientation_ == kRow) {
-    const int e = centre.y > regionCentre.y ? -2 : 2;
-    const auto fits = [this](BWAPI::UnitType type, int x, int y) {
-      const BWAPI::TilePosition tile(x, y);
-      return onMap(tile) && canBuildAtChoke(type, tile);
-    };
-    for (int row = 0; row < kNaturalRows; ++row) {
-      const int k = (kNaturalFirstRow + row) * b;
-      const int from = row == 0 ? -kNaturalFirstRowNear : -kNaturalRowSpread;
-      for (int i = from; i <= kNaturalRowSpread; ++i) {
-        const int n = westHalf(quadrant) ? i : -i;
-        if (fits(Types::Terran_Bunker, cx + n, cy + k) && fits(Types::Terran_Bunker, cx + n + 3, cy + k) &&
-            fits(Types::Terran_Missile_Turret, cx + n + 4, cy + k + e) &&
-            fits(Types::Terran_Bunker, cx + n - 3, cy + k) &&
-            fits(Types::Terran_Missile_Turret, cx + n - 3, cy + k + e)) {
-          orientation = kRow;
-          return std::make_unique<BWAPI::TilePosition>(cx + n, cy + k);
-        }
-      }
-    }
-    return nullptr;
-  }
-
-  // The region's widest reach east and west within a band of rows around the chokepoint. Both start
-  // at the outline's first vertex, wherever it lies.
-  const BWTA::Polygon* outline = region != nullptr ? &region->getPolygon() : nullptr;
-  // Without an outline there is no telling how much room the region has: the row is the safe try.
-  if (outline == nullptr || outline->empty()) return findNaturalBunkerTile(quadrant, kRow, centre);
-  int minX = outline->front().x;
-  int maxX = outline->front().x;
-  for (const BWAPI::Position& vertex : *outline) {
-    if (vertex.y <= centre.y - kBandHalfHeight || vertex.y >= centre.y + kBandHalfHeight) continue;
-    if (vertex.x < minX) minX = vertex.x;
-    if (vertex.x > maxX) maxX = vertex.x;
-  }
-  const bool room = westHalf(quadrant) ? (centre.x - minX) / BWAPI::TILE_SIZE > kNaturalColumnRoomWest
-                                       : centre.x / BWAPI::TILE_SIZE < maxX / BWAPI::TILE_SIZE - kNaturalColumnRoomEast;
-  if (!room) return findNaturalBunkerTile(quadrant, kRow, centre);
-
-  const int f = centre.x > regionCentre.x ? -2 : 3;
-  for (int column = 0; column < kNaturalColumns; ++column) {
-    const int c = (kNaturalFirstColumn + column) * a;
-    for (int m = -kNaturalColumnSpread; m <= kNaturalColumnSpread; ++m) {
-      const int x = cx + c;
-      const int y = cy + m;
-      if (canBuildAtChoke(Types::Terran_Bunker, {x, y}) && canBuildAtChoke(Types::Terran_Bunker, {x, y + 2}) &&
-          canBuildAtChoke(Types::Terran_Missile_Turret, {x + f, y + 3}) &&
-          canBuildAtChoke(Types::Terran_Bunker, {x, y - 2}) &&
-          canBuildAtChoke(Types::Terran_Missile_Turret, {x + f, y - 3})) {
-        orientation = kColumn;
-        return std::make_unique<BWAPI::TilePosition>(x, y);
-      }
-    }
-  }
-  return nullptr;
+  // A column too near the region's west or east reach would leave it: the row answers instead.
+  const bool columnRoom = naturalColumnRoom(region, quadrant, centre);
+  const int preferred = orientation_ == kColumn && columnRoom ? kColumn : kRow;
+  return firstLayoutWithALine(*this, preferred, columnRoom, [&](int layout) {
+    return layout == kRow ? naturalRowSearch(*this, quadrant, centre) : naturalColumnSearch(*this, quadrant, centre);
+  });
 }
 
 bool ChokeDefense::canBuildAtChoke(BWAPI::UnitType type, BWAPI::TilePosition tile) const {

@@ -58,7 +58,9 @@ class ChokeDefense {
   // nothing the other one is tried once. Sets `orientation` when it returns a tile.
   std::unique_ptr<BWAPI::TilePosition> findMainBunkerTile(int quadrant, int angle, BWAPI::Position centre);
   // The real footprints of three bunkers and two turrets inside the chokepoint's regions, stepping
-  // toward the map's centre. Sets `orientation` when it returns a tile.
+  // toward the map's centre, whose line of three bunkers the game takes. The layout asked for is
+  // searched first (a column only with room for it); when it finds nothing the other one is tried
+  // once. Sets `orientation` when it returns a tile.
   std::unique_ptr<BWAPI::TilePosition> findNaturalBunkerTile(int quadrant, int orientation, BWAPI::Position centre);
   // Whether the footprint's four corners each lie in one of the chokepoint's two regions and all
   // its tiles are buildable.

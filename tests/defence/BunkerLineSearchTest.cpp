@@ -14,6 +14,18 @@ using table_case::CaseName;
 
 namespace {
 
+// No line when none is expected; otherwise the expected tile, in the expected layout.
+void expectLineOrNone(const std::unique_ptr<TilePosition>& tile, const ChokeDefense& defence,
+                      const std::optional<TilePosition>& expected, int orientation) {
+  if (!expected.has_value()) {
+    EXPECT_EQ(tile, nullptr);
+    return;
+  }
+  ASSERT_NE(tile, nullptr);
+  EXPECT_EQ(*tile, *expected);
+  EXPECT_EQ(defence.orientation, orientation);
+}
+
 // ---- The main base ----
 
 struct MainCase {
@@ -113,7 +125,7 @@ struct OtherLayoutCase {
   std::string name;
   TileRect westOrNorth;  // the ground is unbuildable here and in the next rectangle
   TileRect eastOrSouth;
-  int angle;
+  int asked;  // the chokepoint's angle for the main base's search, the layout for the natural's
   Position choke;
   std::optional<TilePosition> expected;
   int orientation;
@@ -127,14 +139,7 @@ TEST_P(MainSearchOtherLayout, IsTriedOnceWhenTheFirstFindsNothing) {
   DefenceWorld world(mapWithout({c.westOrNorth, c.eastOrSouth}));
   auto defence = DefenceWorld::bareDefence();
   defence->region = world.region(kTopLeft);
-  const std::unique_ptr<TilePosition> tile = defence->findMainBunkerTile(1, c.angle, c.choke);
-  if (!c.expected.has_value()) {
-    EXPECT_EQ(tile, nullptr);
-    return;
-  }
-  ASSERT_NE(tile, nullptr);
-  EXPECT_EQ(*tile, *c.expected);
-  EXPECT_EQ(defence->orientation, c.orientation);
+  expectLineOrNone(defence->findMainBunkerTile(1, c.asked, c.choke), *defence, c.expected, c.orientation);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -262,6 +267,39 @@ TEST(NaturalSearchWithoutRoom, FindsNothingAndKeepsTheOrientation) {
   EXPECT_EQ(natural.defence->findNaturalBunkerTile(1, kColumn, {512, 640}), nullptr);
   EXPECT_EQ(natural.defence->orientation, kRow);
 }
+
+// When the layout asked for finds no line, the other is tried once, as for the main base: a row
+// asked for in a corridor too narrow for it gets a column, a column asked for in a band too low for
+// it a row. Without room in the region a column is never tried. The chokepoint lies at tile (16, 20),
+// or at (11, 20) for the case without room; the region covers the whole map.
+class NaturalSearchOtherLayout : public testing::TestWithParam<OtherLayoutCase> {};
+
+TEST_P(NaturalSearchOtherLayout, IsTriedOnceWhenTheAskedOneFindsNothing) {
+  const OtherLayoutCase& c = GetParam();
+  DefenceWorld world(mapWithout({c.westOrNorth, c.eastOrSouth}));
+  NaturalSetup natural(world, kTopLeft, c.choke);
+  expectLineOrNone(natural.defence->findNaturalBunkerTile(1, c.asked, c.choke), *natural.defence, c.expected,
+                   c.orientation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corridors, NaturalSearchOtherLayout,
+    testing::Values(
+        // Buildable columns 22 to 26 only: the first column (24) with its turrets on 22 and 23 fits,
+        // no row of three bunkers does.
+        OtherLayoutCase{"RowAskedInANarrowCorridorTakesAColumn", {0, 0, 22, 64}, {27, 0, 64, 64}, kRow,
+                               {512, 640}, TilePosition(24, 10), kColumn},
+        // Buildable rows 22 to 27 only: the first row (24) with its turrets on 22 and 23 fits, no
+        // column of three bunkers does.
+        OtherLayoutCase{"ColumnAskedInALowBandTakesARow", {0, 0, 64, 22}, {0, 28, 64, 64}, kColumn,
+                               {512, 640}, TilePosition(14, 24), kRow},
+        // Buildable columns 17 to 21 only: a column would fit at 19, but the chokepoint lies eleven
+        // tiles from the region's west reach, too near for a column, whichever layout is asked.
+        OtherLayoutCase{"RowAskedWithoutRoomTakesNoColumn", {0, 0, 17, 64}, {22, 0, 64, 64}, kRow,
+                               {352, 640}, std::nullopt, kRow},
+        OtherLayoutCase{"ColumnAskedWithoutRoomTakesNoColumn", {0, 0, 17, 64}, {22, 0, 64, 64}, kColumn,
+                               {352, 640}, std::nullopt, kRow}),
+    CaseName());
 
 // ---- The footprint test ----
 

@@ -1,7 +1,7 @@
-// On each tournament map and from each start location: the main base's defence finds a line at the
-// home entrance, the natural's defence a line at its chokepoint when it can, and the game takes the
-// three bunkers and two turrets of each line where the line puts them. Prints, per start, where the
-// lines went.
+// On each tournament map and each of the project's maps, from each start location: the main base's
+// defence finds a line at the home entrance, the natural's defence a line at its chokepoint where
+// one fits, and the game takes the three bunkers and two turrets of each line where the line puts
+// them. Prints, per start, where the lines went.
 #include <algorithm>
 #include <iostream>
 #include <memory>
@@ -22,12 +22,20 @@ namespace {
 
 struct RealMapCase {
   std::string name;
-  std::string file;
+  std::string path;
   // Starts whose entrance lies so near the map's side edge that no line of the main search fits.
   std::vector<TilePosition> withoutMainLine;
   // Starts whose main line stands but whose two turret tiles beside it the game refuses (a cliff).
   std::vector<TilePosition> withoutMainTurrets;
+  // Starts whose natural has no line: toward the map's centre, past the chokepoint, the region
+  // beyond is a small junction (Fighting Spirit from the top right, Benzene) or mostly unbuildable
+  // ground (Fighting Spirit from the top left and bottom right), so neither layout fits in the
+  // chokepoint's two regions.
+  std::vector<TilePosition> withoutNaturalLine;
 };
+
+std::string shared(const std::string& file) { return std::string(BRIVANE_SHARED_MAPS) + "/" + file; }
+std::string own(const std::string& file) { return std::string(BRIVANE_OWN_MAPS) + "/" + file; }
 
 bool listed(const std::vector<TilePosition>& starts, TilePosition start) {
   return std::find(starts.begin(), starts.end(), start) != starts.end();
@@ -73,7 +81,7 @@ class StartLocation {
 class DefenceOnRealMaps : public testing::TestWithParam<RealMapCase> {};
 
 TEST_P(DefenceOnRealMaps, TheMainLineStandsAtTheEntrance) {
-  const host::MapData map = host::readBwmap(std::string(BRIVANE_SHARED_MAPS) + "/" + GetParam().file);
+  const host::MapData map = host::readBwmap(GetParam().path);
   for (const TilePosition start : map.startLocations) {
     SCOPED_TRACE("start " + describe(start));
     StartLocation home(map, start);
@@ -108,7 +116,7 @@ TEST_P(DefenceOnRealMaps, TheMainLineStandsAtTheEntrance) {
 }
 
 TEST_P(DefenceOnRealMaps, TheNaturalLineFacesTheEnemy) {
-  const host::MapData map = host::readBwmap(std::string(BRIVANE_SHARED_MAPS) + "/" + GetParam().file);
+  const host::MapData map = host::readBwmap(GetParam().path);
   for (const TilePosition start : map.startLocations) {
     SCOPED_TRACE("start " + describe(start));
     StartLocation home(map, start);
@@ -124,10 +132,12 @@ TEST_P(DefenceOnRealMaps, TheNaturalLineFacesTheEnemy) {
                          describe(TilePosition(expansion->getCenter())) + " chokes " +
                          std::to_string(defence->regionChokeCount);
     if (defence->chokepoint != nullptr) report += " holds " + describe(TilePosition(defence->chokepoint->getCenter()));
-    if (defence->bunkerTile == nullptr) {
+    if (listed(GetParam().withoutNaturalLine, start)) {
+      EXPECT_EQ(defence->bunkerTile, nullptr);
       std::cout << report << " no line\n";
       continue;
     }
+    ASSERT_NE(defence->bunkerTile, nullptr) << report;
     report += " line " + describe(*defence->bunkerTile) + " orientation " + std::to_string(defence->orientation);
     report += "; bunkers";
     for (int i = 0; i < 3; ++i) report += home.place(Types::Terran_Bunker, defence->getBunkerPosition());
@@ -138,11 +148,15 @@ TEST_P(DefenceOnRealMaps, TheNaturalLineFacesTheEnemy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, DefenceOnRealMaps,
-                         testing::Values(RealMapCase{"FightingSpirit", "fighting-spirit.bwmap", {}},
-                                         RealMapCase{"Python", "python.bwmap", {}},
-                                         RealMapCase{"Destination", "destination.bwmap", {}},
-                                         RealMapCase{"HeartbreakRidge", "heartbreak-ridge.bwmap", {}},
-                                         RealMapCase{"Benzene", "benzene.bwmap", {}, {{117, 13}}}),
+                         testing::Values(RealMapCase{"FightingSpirit", shared("fighting-spirit.bwmap"), {}, {},
+                                                     {{117, 7}, {7, 6}, {117, 117}}},
+                                         RealMapCase{"Python", shared("python.bwmap")},
+                                         RealMapCase{"Destination", shared("destination.bwmap")},
+                                         RealMapCase{"HeartbreakRidge", shared("heartbreak-ridge.bwmap")},
+                                         RealMapCase{"Benzene", shared("benzene.bwmap"), {}, {{117, 13}},
+                                                     {{117, 13}, {7, 96}}},
+                                         RealMapCase{"Duel", own("duel.bwmap")},
+                                         RealMapCase{"Crossroads", own("crossroads.bwmap")}),
                          CaseName());
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Sites the game refuses for good: the main base's search passes over a line that cannot stand, and
+// Sites the game refuses for good: the line searches pass over a line that cannot stand, and
 // the bunker and turret queries pass over a tile that cannot take its building. A unit standing on a
 // site is no such refusal, and unexplored ground is judged by its terrain and resources, so the
 // answers do not depend on fog.
@@ -32,6 +32,18 @@ void place(DefenceWorld& world, const Obstacle& obstacle) {
         obstacle.type->isResourceContainer() ? s.neutral() : obstacle.enemy ? s.enemy() : nullptr);
 }
 
+// The search found the expected line, and the game takes each of its bunkers (a unit standing there
+// aside, which is moved off).
+void expectAcceptedLine(const std::unique_ptr<TilePosition>& tile, const ChokeDefense& defence,
+                        const Obstacle& obstacle, TilePosition expected, int orientation) {
+  ASSERT_NE(tile, nullptr);
+  EXPECT_EQ(*tile, expected);
+  EXPECT_EQ(defence.orientation, orientation);
+  const bool walker = obstacle.type.has_value() && !obstacle.type->isBuilding();
+  for (const TilePosition& bunker : ChokeDefense::lineTiles(defence.orientation, *tile))
+    EXPECT_TRUE(walker || Broodwar->canBuildHere(nullptr, bunker, Types::Terran_Bunker)) << bunker.x << "," << bunker.y;
+}
+
 // ---- The main base's search ----
 
 // The open ground's first lines (see the search's own tests): a row at (14, 18), bunkers on columns
@@ -55,14 +67,8 @@ TEST_P(MainSearchAndRefusedLines, TakesTheFirstLineTheGameAccepts) {
   place(world, c.obstacle);
   auto defence = DefenceWorld::bareDefence();
   defence->region = world.region(kTopLeft);
-  const std::unique_ptr<TilePosition> tile = defence->findMainBunkerTile(1, c.angle, {512, 640});
-  ASSERT_NE(tile, nullptr);
-  EXPECT_EQ(*tile, c.expected);
-  EXPECT_EQ(defence->orientation, c.orientation);
-  // The game takes each bunker of the line (a unit standing there aside, which is moved off).
-  const bool walker = c.obstacle.type.has_value() && !c.obstacle.type->isBuilding();
-  for (const TilePosition& bunker : ChokeDefense::lineTiles(defence->orientation, *tile))
-    EXPECT_TRUE(walker || Broodwar->canBuildHere(nullptr, bunker, Types::Terran_Bunker)) << bunker.x << "," << bunker.y;
+  expectAcceptedLine(defence->findMainBunkerTile(1, c.angle, {512, 640}), *defence, c.obstacle, c.expected,
+                     c.orientation);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,6 +110,49 @@ TEST(MainSearchInUnexploredGround, JudgesTheGroundByItsTerrainAndResources) {
     EXPECT_EQ(*tile, row.expected);
   }
 }
+
+// ---- The natural expansion's search ----
+
+// The natural's open ground (see the search's own tests), its region over the whole map and its
+// chokepoint at tile (16, 20): a row at (14, 24), bunkers on columns 11 to 19 of rows 24 and 25; a
+// column at (24, 10), bunkers on columns 24 to 26 of rows 8 to 13. The footprint test knows regions
+// and terrain only, so without the game's word these obstacles would keep the first line.
+struct NaturalCase {
+  std::string name;
+  Obstacle obstacle;
+  int asked;
+  TilePosition expected;
+};
+PRINT_ROW_BY_NAME(NaturalCase)
+
+class NaturalSearchAndRefusedLines : public testing::TestWithParam<NaturalCase> {};
+
+TEST_P(NaturalSearchAndRefusedLines, TakesTheFirstLineTheGameAccepts) {
+  const NaturalCase& c = GetParam();
+  DefenceWorld world(mapWithout({c.obstacle.ground}));
+  place(world, c.obstacle);
+  const Position choke(512, 640);
+  auto defence = DefenceWorld::bareDefence();
+  defence->region = world.region(kTopLeft, wholeMap(choke.y));
+  defence->chokepoint = world.chokepoint(defence->region, world.region({5, 5}), choke, kLevel);
+  expectAcceptedLine(defence->findNaturalBunkerTile(1, c.asked, choke), *defence, c.obstacle, c.expected, c.asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, NaturalSearchAndRefusedLines,
+    testing::Values(
+        // Rows: the field takes the west bunker of the first three offsets; the fourth clears it.
+        NaturalCase{"MineralFieldUnderTheRow", {Types::Resource_Mineral_Field, {12, 24}}, kRow, {17, 24}},
+        // The depot reaches every offset of rows 24 and 25.
+        NaturalCase{"BuildingUnderTheRow", {Types::Terran_Supply_Depot, {16, 24}}, kRow, {12, 26}},
+        NaturalCase{"EnemyBuildingUnderTheRow", {Types::Protoss_Pylon, {16, 25}, kNothing, true}, kRow, {12, 27}},
+        // Columns: the next offsets down the same column still reach the obstacle, until one clears it.
+        NaturalCase{"MineralFieldInTheColumn", {Types::Resource_Mineral_Field, {25, 10}}, kColumn, {24, 13}},
+        NaturalCase{"GeyserInTheColumn", {Types::Resource_Vespene_Geyser, {25, 12}}, kColumn, {24, 16}},
+        // A unit standing there is moved off by the construction order: the line stays.
+        NaturalCase{"AMarineOnTheRowKeepsIt", {Types::Terran_Marine, {14, 24}}, kRow, {14, 24}},
+        NaturalCase{"AnSCVInTheColumnKeepsIt", {Types::Terran_SCV, {24, 10}}, kColumn, {24, 10}}),
+    CaseName());
 
 // ---- The tile queries ----
 
