@@ -121,7 +121,7 @@ BWAPI::TilePosition bestDepotSite(const MapInput& input, const std::vector<int>&
   return {-1, -1};
 }
 
-// A cluster with a resource within tuning::kStartClaimGap of a depot at the start tile.
+// A cluster with a resource within tuning::kStartClaimGap of a depot at the tile.
 bool nearStart(const MapInput& input, BWAPI::TilePosition start, const std::vector<int>& cluster) {
   for (int i : cluster)
     if (gap(depotBox(start), footprint(input.resources[static_cast<std::size_t>(i)])) <= tuning::kStartClaimGap) return true;
@@ -183,21 +183,24 @@ std::vector<BaseSite> findBases(const MapInput& input) {
         merged = true;
       }
   }
-  const std::size_t startCount = bases.size();
+  std::vector<std::size_t> leftovers;
   for (std::size_t c = 0; c < open.size(); ++c) {
-    if (openSites[c].x >= 0 && bigEnough(input, open[c])) {
+    if (openSites[c].x >= 0 && bigEnough(input, open[c]))
       bases.push_back({openSites[c], false, open[c]});
-      continue;
-    }
-    // Too little for a base of its own (a lone geyser whose best site lies on its far side, say):
-    // it goes to the first start beside it, if any.
-    for (std::size_t s = 0; s < startCount; ++s)
-      if (nearStart(input, bases[s].tile, open[c])) {
-        bases[s].resources.insert(bases[s].resources.end(), open[c].begin(), open[c].end());
+    else
+      leftovers.push_back(c);
+  }
+  // Too little for a base of its own (a lone geyser whose best site lies on its far side, say, or
+  // a geyser set further from its mineral line than the clusters reach): it goes to the first base
+  // beside it, starts first, if any; its site stays where it was.
+  for (const std::size_t c : leftovers)
+    for (BaseSite& base : bases)
+      if (nearStart(input, base.tile, open[c])) {
+        base.resources.insert(base.resources.end(), open[c].begin(), open[c].end());
+        std::sort(base.resources.begin(), base.resources.end());
         break;
       }
-  }
-  for (std::size_t s = 0; s < startCount; ++s) std::sort(bases[s].resources.begin(), bases[s].resources.end());
+  for (BaseSite& base : bases) std::sort(base.resources.begin(), base.resources.end());
   return bases;
 }
 

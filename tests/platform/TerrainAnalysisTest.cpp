@@ -188,6 +188,22 @@ TEST(TerrainAnalysis, BasesSitBesideTheirResources) {
   EXPECT_LE(line->getTilePosition().y, 8);
 }
 
+// A geyser set further from its base's mineral line than the clusters reach, and whose own best
+// site is not the base's, still belongs to the base beside it (the project's crossroads map has
+// two such bases).
+TEST(TerrainAnalysis, AGeyserBeyondTheClustersReachJoinsTheBaseBesideIt) {
+  std::vector<std::string> rows = filled(56, 56, '.');
+  for (int x = 20; x <= 28; x += 2) rows[50][static_cast<std::size_t>(x)] = 'm';
+  for (int x = 21; x <= 27; x += 2) rows[51][static_cast<std::size_t>(x)] = 'm';
+  rows[41][30] = 'g';
+  const BWTA::MapInput map = drawnMap(rows);
+  const auto terrain = BWTA::analyzeMap(map);
+  ASSERT_EQ(terrain->baseLocations().size(), 1u);
+  const BWTA::BaseLocation* base = *terrain->baseLocations().begin();
+  EXPECT_EQ(base->getResourceIndices().size(), map.resources.size());
+  EXPECT_GE(base->getTilePosition().y, 44) << "the site stays by the mineral line";
+}
+
 TEST(TerrainAnalysis, StartLocationsAreBasesWhereverTheyLie) {
   BWTA::MapInput none = drawnMap(filled(32, 32, '.'));
   const auto empty = BWTA::analyzeMap(none);
