@@ -122,9 +122,9 @@ BWAPI::TilePosition bestDepotSite(const MapInput& input, const std::vector<int>&
 }
 
 // A cluster with a resource within tuning::kStartClaimGap of a depot at the tile.
-bool nearStart(const MapInput& input, BWAPI::TilePosition start, const std::vector<int>& cluster) {
+bool withinClaimGap(const MapInput& input, BWAPI::TilePosition depot, const std::vector<int>& cluster) {
   for (int i : cluster)
-    if (gap(depotBox(start), footprint(input.resources[static_cast<std::size_t>(i)])) <= tuning::kStartClaimGap) return true;
+    if (gap(depotBox(depot), footprint(input.resources[static_cast<std::size_t>(i)])) <= tuning::kStartClaimGap) return true;
   return false;
 }
 
@@ -154,7 +154,7 @@ std::vector<BaseSite> findBases(const MapInput& input) {
   for (BWAPI::TilePosition start : input.startLocations) {
     BaseSite base{start, true, {}};
     for (std::size_t c = 0; c < clusters.size(); ++c) {
-      if (claimed[c] || !nearStart(input, start, clusters[c]) || !sameSite(sites[c], start)) continue;
+      if (claimed[c] || !withinClaimGap(input, start, clusters[c]) || !sameSite(sites[c], start)) continue;
       claimed[c] = 1;
       base.resources.insert(base.resources.end(), clusters[c].begin(), clusters[c].end());
     }
@@ -195,9 +195,8 @@ std::vector<BaseSite> findBases(const MapInput& input) {
   // beside it, starts first, if any; its site stays where it was.
   for (const std::size_t c : leftovers)
     for (BaseSite& base : bases)
-      if (nearStart(input, base.tile, open[c])) {
+      if (withinClaimGap(input, base.tile, open[c])) {
         base.resources.insert(base.resources.end(), open[c].begin(), open[c].end());
-        std::sort(base.resources.begin(), base.resources.end());
         break;
       }
   for (BaseSite& base : bases) std::sort(base.resources.begin(), base.resources.end());

@@ -4,7 +4,8 @@
 // from every resource that is not a path blocker) that lies closest to its resources. Every start
 // location is a base and claims the clusters beside it whose best site is its own depot (its
 // mineral line and geyser, not a separate base next door); every other cluster gets one base at its
-// best site, and a leftover too small for a base joins the start beside it.
+// best site, and a leftover too small for a base (a lone geyser) joins the first base beside it,
+// starts first.
 #include <vector>
 
 #include "BWAPI/Position.h"

@@ -54,7 +54,7 @@ inline constexpr int kDepotSearchMargin = 10;
 // base; a cluster whose best site is this close to a start's depot is that start's.
 inline constexpr int kSameSiteTiles = 6;
 // A start location claims only clusters with a resource within this gap (build tiles): those whose
-// best depot site is its own, and leftovers too small for a base of their own.
+// best depot site is its own. A leftover too small for a base of its own joins a base within it.
 inline constexpr int kStartClaimGap = 10;
 // Geysers weigh more than single mineral fields when scoring a depot site (a base has one or two).
 inline constexpr double kGeyserWeight = 3.0;
