@@ -37,12 +37,12 @@ BWAPI::TilePosition mapCentre(const Terrain& terrain) {
 // (as most mains have a single chokepoint, few of those are needed).
 class Measure {
  public:
-  explicit Measure(const Terrain& terrain) : terrain_(terrain) {}
+  explicit Measure(const Terrain& terrain) : terrain_(terrain), centre_(mapCentre(terrain)) {}
 
   const GroundDistances& targetsOf(const Region& region) {
     std::set<BWAPI::TilePosition> targets = startsOutside(region);
     // (A terrain with no tile in a region has no target at all: every distance is "no path".)
-    if (const BWAPI::TilePosition centre = mapCentre(terrain_); targets.empty() && centre.x >= 0) targets = {centre};
+    if (targets.empty() && centre_.x >= 0) targets = {centre_};
     auto known = searched_.find(targets);
     if (known == searched_.end()) known = searched_.emplace(targets, std::make_unique<GroundDistances>(terrain_, targets)).first;
     return *known->second;
@@ -61,6 +61,7 @@ class Measure {
   }
 
   const Terrain& terrain_;
+  const BWAPI::TilePosition centre_;
   std::map<std::set<BWAPI::TilePosition>, std::unique_ptr<GroundDistances>> searched_;
 };
 

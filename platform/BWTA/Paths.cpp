@@ -45,7 +45,8 @@ double toPixels(std::int64_t cost) { return static_cast<double>(cost) * 32.0 / k
 // step needs no bounds test. The searches number tiles by their place in that grid.
 class StepGrid {
  public:
-  explicit StepGrid(const Terrain& terrain) : stride_(terrain.width() + 2), open_(terrain.walkableWithRing()) {
+  explicit StepGrid(const Terrain& terrain)
+      : terrain_(terrain), stride_(terrain.width() + 2), open_(terrain.walkableWithRing()) {
     // Steps in the order the searches have always tried them: row above, same row, row below.
     int k = 0;
     for (int dy = -1; dy <= 1; ++dy)
@@ -56,7 +57,7 @@ class StepGrid {
   }
 
   std::size_t size() const { return open_.size(); }
-  int index(BWAPI::TilePosition t) const { return (t.y + 1) * stride_ + t.x + 1; }
+  int index(BWAPI::TilePosition t) const { return static_cast<int>(terrain_.ringIndex(t)); }
   BWAPI::TilePosition tile(int i) const { return {i % stride_ - 1, i / stride_ - 1}; }
 
   // Calls step(tile, cost) for each walkable neighbour of tile i; a diagonal step only when both
@@ -76,6 +77,7 @@ class StepGrid {
   };
   bool open(int i) const { return open_[static_cast<std::size_t>(i)] != 0; }
 
+  const Terrain& terrain_;
   int stride_;
   const std::vector<unsigned char>& open_;
   std::array<Offset, 8> steps_{};
@@ -207,7 +209,7 @@ GroundDistances::GroundDistances(const Terrain& terrain, BWAPI::TilePosition fro
     : GroundDistances(terrain, std::set<BWAPI::TilePosition>{from}) {}
 
 GroundDistances::GroundDistances(const Terrain& terrain, const std::set<BWAPI::TilePosition>& from)
-    : terrain_(terrain), stride_(terrain.width() + 2) {
+    : terrain_(terrain) {
   const StepGrid grid(terrain);
   std::vector<int> sources;
   for (BWAPI::TilePosition t : from) {
@@ -220,7 +222,7 @@ GroundDistances::GroundDistances(const Terrain& terrain, const std::set<BWAPI::T
 double GroundDistances::at(BWAPI::TilePosition tile) const {
   const BWAPI::TilePosition b = snap(terrain_, tile);
   if (cost_.empty() || b.x < 0) return -1;
-  const std::int64_t cost = cost_[static_cast<std::size_t>((b.y + 1) * stride_ + b.x + 1)];
+  const std::int64_t cost = cost_[terrain_.ringIndex(b)];
   return cost < 0 ? -1 : toPixels(cost);
 }
 

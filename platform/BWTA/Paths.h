@@ -33,8 +33,7 @@ class GroundDistances {
 
  private:
   const Terrain& terrain_;
-  int stride_;                      // the search's row length: the map's and a tile each side
-  std::vector<std::int64_t> cost_;  // per tile, in path units; -1 unreached (empty: no source)
+  std::vector<std::int64_t> cost_;  // per Terrain::ringIndex, in path units; -1 unreached (empty: no source)
 };
 
 }  // namespace BWTA

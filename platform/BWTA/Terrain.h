@@ -44,6 +44,10 @@ class Terrain {
   // The walkable tiles (1) inside a ring of unwalkable ones (0) around the map, row by row, each
   // row width() + 2 long: the path searches step on it without testing the map's bounds.
   const std::vector<unsigned char>& walkableWithRing() const { return walkable_; }
+  // A tile's place in walkableWithRing (the tile may lie in the ring, one step off the map).
+  std::size_t ringIndex(BWAPI::TilePosition tile) const {
+    return static_cast<std::size_t>((tile.y + 1) * (width_ + 2) + tile.x + 1);
+  }
 
  private:
   int width_;
@@ -56,11 +60,7 @@ class Terrain {
   BaseLocationSet baseSet_;
   BaseLocationSet startSet_;
   std::vector<Region*> regionAt_;     // y * width + x
-  std::vector<unsigned char> walkable_;  // (y + 1) * (width + 2) + x + 1: see walkableWithRing
-
-  std::size_t ringIndex(BWAPI::TilePosition tile) const {
-    return static_cast<std::size_t>((tile.y + 1) * (width_ + 2) + tile.x + 1);
-  }
+  std::vector<unsigned char> walkable_;  // see walkableWithRing and ringIndex
 };
 
 }  // namespace BWTA
