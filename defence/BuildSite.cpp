@@ -15,18 +15,12 @@ bool anyTile(BWAPI::UnitType type, BWAPI::TilePosition tile, Visit&& visit) {
   return false;
 }
 
-bool overlaps(BWAPI::UnitType type, BWAPI::TilePosition tile, const BWAPI::Unit* unit) {
-  const BWAPI::TilePosition at = unit->getTilePosition();
-  const BWAPI::UnitType other = unit->getType();
-  return at.x < tile.x + type.tileWidth() && tile.x < at.x + other.tileWidth() && at.y < tile.y + type.tileHeight() &&
-         tile.y < at.y + other.tileHeight();
-}
-
 // Mineral fields and geysers are on the map from the start, seen or not.
 bool resourceUnder(BWAPI::UnitType type, BWAPI::TilePosition tile) {
   for (const BWAPI::UnitSet* resources : {&BWAPI::Broodwar->getMinerals(), &BWAPI::Broodwar->getGeysers()})
     for (const BWAPI::Unit* resource : *resources)
-      if (overlaps(type, tile, resource)) return true;
+      if (rectangleOverlaps(tile, type.tileWidth(), type.tileHeight(), resource->getType(), resource->getTilePosition()))
+        return true;
   return false;
 }
 
@@ -46,4 +40,10 @@ bool siteRefused(BWAPI::UnitType type, BWAPI::TilePosition tile) {
   if (anyTile(type, tile, walkerOn)) return false;
   if (!anyTile(type, tile, unexplored)) return true;
   return !isBuildableArea(tile, type) || resourceUnder(type, tile);
+}
+
+bool rectangleOverlaps(BWAPI::TilePosition topLeft, int width, int height, BWAPI::UnitType type,
+                       BWAPI::TilePosition at) {
+  return at.x < topLeft.x + width && topLeft.x < at.x + type.tileWidth() && at.y < topLeft.y + height &&
+         topLeft.y < at.y + type.tileHeight();
 }

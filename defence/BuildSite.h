@@ -9,3 +9,8 @@
 // construction order moves such units away. Ground not yet explored is judged by what is known of
 // it without sight: its terrain and the map's resources.
 bool siteRefused(BWAPI::UnitType type, BWAPI::TilePosition tile);
+
+// Whether a rectangle of tiles, `width` by `height` from `topLeft`, shares a tile with the footprint
+// of a unit of the type whose top-left tile is `at`.
+bool rectangleOverlaps(BWAPI::TilePosition topLeft, int width, int height, BWAPI::UnitType type,
+                       BWAPI::TilePosition at);

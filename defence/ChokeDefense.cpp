@@ -172,14 +172,10 @@ std::unique_ptr<BWAPI::TilePosition> ChokeDefense::getTurretPosition() {
 
 bool ChokeDefense::coversLineSite(BWAPI::TilePosition topLeft, int width, int height) const {
   if (region == nullptr || bunkerTile == nullptr) return false;
-  const auto overlaps = [&](BWAPI::TilePosition site, BWAPI::UnitType type) {
-    return site.x < topLeft.x + width && topLeft.x < site.x + type.tileWidth() && site.y < topLeft.y + height &&
-           topLeft.y < site.y + type.tileHeight();
-  };
   for (const BWAPI::TilePosition& site : lineTiles(orientation, *bunkerTile))
-    if (overlaps(site, BWAPI::UnitTypes::Terran_Bunker)) return true;
+    if (rectangleOverlaps(topLeft, width, height, BWAPI::UnitTypes::Terran_Bunker, site)) return true;
   for (const BWAPI::TilePosition& site : turretTiles())
-    if (overlaps(site, BWAPI::UnitTypes::Terran_Missile_Turret)) return true;
+    if (rectangleOverlaps(topLeft, width, height, BWAPI::UnitTypes::Terran_Missile_Turret, site)) return true;
   return false;
 }
 
