@@ -359,6 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 19 of columns 0 to 21, where the bunkers or the turrets of rows 14 to 16 stand.
         OwnSideCase{"OffTheGroundBetweenTheSiteAndAMineralField", kRow, TilePosition(0, 17),
                     Types::Resource_Mineral_Field, {20, 19}, {12, 13}, kRow, {16, 15}},
+        // A geyser at (17, 19) likewise: rows 17 to 20 of columns 0 to 20.
         OwnSideCase{"OffTheGroundBetweenTheSiteAndAGeyser", kRow, TilePosition(0, 17), Types::Resource_Vespene_Geyser,
                     {17, 19}, {12, 13}, kRow, {16, 15}}),
     CaseName());

@@ -28,15 +28,15 @@ struct RealMapCase {
   // Starts whose main line stands but whose two turret tiles beside it the game refuses (a cliff).
   std::vector<TilePosition> withoutMainTurrets;
   // Starts whose natural has no line. Toward the map's centre, past the chokepoint, the region
-  // beyond is a small junction (Fighting Spirit from the top right, Benzene) or mostly unbuildable
-  // ground (Fighting Spirit from the top left and bottom right), so neither layout fits in the
-  // chokepoint's two regions. Back in the expansion the rows and columns that the search reaches
-  // run off its ground or onto its Command Center site and mining ground: on Fighting Spirit the
-  // only free ground lies between the Command Center and the chokepoint, nearer than the first
-  // column; on Benzene it is a strip eight tiles wide, one short of a row.
+  // beyond is a small junction (Benzene) or mostly unbuildable ground (Fighting Spirit from the top
+  // left and bottom right), so neither layout fits in the chokepoint's two regions. Back in the
+  // expansion the rows and columns that the search reaches run off its ground or onto its Command
+  // Center site and mining ground: on Fighting Spirit the only free ground lies between the Command
+  // Center and the chokepoint, nearer than the first column; on Benzene it is a strip eight tiles
+  // wide, one short of a row.
   std::vector<TilePosition> withoutNaturalLine;
-  // Starts whose natural line stands back in the expansion, across its mouth, since none fits past
-  // the chokepoint (Fighting Spirit from the top right).
+  // Starts whose natural line stands back in the expansion, across its mouth: past the chokepoint
+  // lies a small junction (Fighting Spirit from the top right).
   std::vector<TilePosition> naturalLineOnOwnSide;
 };
 

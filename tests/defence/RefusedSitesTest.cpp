@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"GeyserWithAMarineBesideIt", {Types::Resource_Vespene_Geyser, {21, 19}, kNothing, false,
                                                 TilePosition(20, 20)},
                   {17, 20}, {17, 18}},
-        // The pylon in sight refuses the first turret tile, though one of its tiles is unexplored.
+        // The pylon in sight refuses the first turret tile, though a tile of that site is unexplored.
         QueryCase{"EnemyBuildingBesideUnexploredGround",
                   {Types::Protoss_Pylon, {25, 19}, kNothing, true, std::nullopt, {24, 18, 25, 19}}, {20, 20},
                   {17, 18}},
