@@ -24,9 +24,17 @@ bool resourceUnder(BWAPI::UnitType type, BWAPI::TilePosition tile) {
   return false;
 }
 
+// A unit that can walk off the site: the construction order moves the bot's own, others pass by.
 bool walkerOn(BWAPI::TilePosition tile) {
   for (const BWAPI::Unit* unit : BWAPI::Broodwar->getUnitsOnTile(tile.x, tile.y))
     if (!unit->getType().isBuilding() && !unit->getType().isFlyer()) return true;
+  return false;
+}
+
+// A building the player knows of (its own, or another's in sight), standing on the tile.
+bool buildingOn(BWAPI::TilePosition tile) {
+  for (const BWAPI::Unit* unit : BWAPI::Broodwar->getUnitsOnTile(tile.x, tile.y))
+    if (unit->getType().isBuilding() && !unit->getType().isFlyer()) return true;
   return false;
 }
 
@@ -37,9 +45,10 @@ bool unexplored(BWAPI::TilePosition tile) { return !BWAPI::Broodwar->isExplored(
 bool siteRefused(BWAPI::UnitType type, BWAPI::TilePosition tile) {
   // The site is judged for any builder: the worker is chosen only when the order is given.
   if (BWAPI::Broodwar->canBuildHere(nullptr, tile, type)) return false;
-  if (anyTile(type, tile, walkerOn)) return false;
-  if (!anyTile(type, tile, unexplored)) return true;
-  return !isBuildableArea(tile, type) || resourceUnder(type, tile);
+  // The game's refusal stands unless something that goes away may be behind it: a unit that can
+  // walk off, or ground not yet explored. Then the site is judged by what stays on it.
+  if (!anyTile(type, tile, walkerOn) && !anyTile(type, tile, unexplored)) return true;
+  return !isBuildableArea(tile, type) || resourceUnder(type, tile) || anyTile(type, tile, buildingOn);
 }
 
 bool rectangleOverlaps(BWAPI::TilePosition topLeft, int width, int height, BWAPI::UnitType type,

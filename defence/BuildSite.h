@@ -5,9 +5,9 @@
 
 // Whether a building of the type with its top-left tile there is refused for a reason that stays:
 // the ground, a resource, a building, or anything else the game's placement test holds against it.
-// A refusal that a ground unit standing on the site may explain does not count, since the
-// construction order moves such units away. Ground not yet explored is judged by what is known of
-// it without sight: its terrain and the map's resources.
+// Ground units on the site do not count, since they can move away (the construction order moves
+// the bot's own): with one there, or with ground not yet explored under the footprint, the site is
+// judged by what stays on it, its terrain, the map's resources and the buildings the player knows of.
 bool siteRefused(BWAPI::UnitType type, BWAPI::TilePosition tile);
 
 // Whether a rectangle of tiles, `width` by `height` from `topLeft`, shares a tile with the footprint

@@ -1,5 +1,7 @@
 // The searches for the first bunker tile of a defence's line. Each is run once, by a constructor.
 // Candidates are taken in a fixed order and the first that passes wins; nothing is ranked.
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -105,19 +107,60 @@ std::optional<BWAPI::TilePosition> mainColumnSearch(int quadrant, BWAPI::Positio
   return std::nullopt;
 }
 
-// Rows stepping toward the map's centre, the line on the candidate itself.
-std::optional<BWAPI::TilePosition> naturalRowSearch(const ChokeDefense& defence, int quadrant, BWAPI::Position centre) {
+// Which way a natural's search steps from the chokepoint, and what its footprints keep off. Past the
+// chokepoint, toward the map's centre, no base of the bot's stands. Back on the expansion's own side
+// lies its base: there the footprints keep off the Command Center site and the mining ground, and
+// the turrets are tested where the tile query puts them for a line of that side.
+struct NaturalSide {
+  int step;                        // +1 toward the map's centre, -1 back into the expansion
+  const BWTA::BaseLocation* base;  // own side only: the base whose ground is kept clear, or null
+  bool ownSide() const { return step < 0; }
+};
+
+constexpr NaturalSide kTowardCentre{1, nullptr};
+
+// The expansion's Command Center site and, for each of its resources, the rectangle spanned by the
+// site and the resource: the ground the workers cross. A defence building there would stand in the
+// way of the base, or on its site.
+bool onMiningGround(const BWTA::BaseLocation* base, BWAPI::UnitType type, BWAPI::TilePosition tile) {
+  if (base == nullptr) return false;
+  const BWAPI::UnitType depot = Types::Terran_Command_Center;
+  const BWAPI::TilePosition site = base->getTilePosition();
+  if (rectangleOverlaps(site, depot.tileWidth(), depot.tileHeight(), type, tile)) return true;
+  for (const BWAPI::UnitSet* resources : {&base->getMinerals(), &base->getGeysers()}) {
+    for (const BWAPI::Unit* resource : *resources) {
+      const BWAPI::TilePosition at = resource->getTilePosition();
+      const BWAPI::UnitType kind = resource->getType();
+      const BWAPI::TilePosition topLeft(std::min(site.x, at.x), std::min(site.y, at.y));
+      const int right = std::max(site.x + depot.tileWidth(), at.x + kind.tileWidth());
+      const int bottom = std::max(site.y + depot.tileHeight(), at.y + kind.tileHeight());
+      if (rectangleOverlaps(topLeft, right - topLeft.x, bottom - topLeft.y, type, tile)) return true;
+    }
+  }
+  return false;
+}
+
+// The footprint test of the natural's searches, with the own side's ground kept clear.
+bool footprintFits(const ChokeDefense& defence, const NaturalSide& side, BWAPI::UnitType type,
+                   BWAPI::TilePosition tile) {
+  return defence.canBuildAtChoke(type, tile) && !onMiningGround(side.base, type, tile);
+}
+
+// Rows stepping toward the map's centre (or, on the own side, away from it), the line on the
+// candidate itself.
+std::optional<BWAPI::TilePosition> naturalRowSearch(const ChokeDefense& defence, int quadrant, BWAPI::Position centre,
+                                                    const NaturalSide& side) {
   const BWTA::Region* region = defence.region;
   int b = northHalf(quadrant) ? 1 : -1;
   // A chokepoint north of a top-left expansion leads out northward: step that way, out of it.
   if (quadrant == 1 && region != nullptr && centre.y < region->getCenter().y) b = -1;
+  b *= side.step;
   const int cx = centre.x / BWAPI::TILE_SIZE;
   const int cy = centre.y / BWAPI::TILE_SIZE;
   const BWAPI::Position regionCentre = region != nullptr ? region->getCenter() : centre;
   const int e = centre.y > regionCentre.y ? -2 : 2;
-  const auto fits = [&defence](BWAPI::UnitType type, int x, int y) {
-    const BWAPI::TilePosition tile(x, y);
-    return onMap(tile) && defence.canBuildAtChoke(type, tile);
+  const auto fits = [&](BWAPI::UnitType type, BWAPI::TilePosition tile) {
+    return onMap(tile) && footprintFits(defence, side, type, tile);
   };
   for (int row = 0; row < kNaturalRows; ++row) {
     const int k = (kNaturalFirstRow + row) * b;
@@ -125,11 +168,14 @@ std::optional<BWAPI::TilePosition> naturalRowSearch(const ChokeDefense& defence,
     for (int i = from; i <= kNaturalRowSpread; ++i) {
       const int x = cx + (westHalf(quadrant) ? i : -i);
       const int y = cy + k;
-      if (!fits(Types::Terran_Bunker, x, y) || !fits(Types::Terran_Bunker, x + 3, y) ||
-          !fits(Types::Terran_Missile_Turret, x + 4, y + e) || !fits(Types::Terran_Bunker, x - 3, y) ||
-          !fits(Types::Terran_Missile_Turret, x - 3, y + e))
-        continue;
       const BWAPI::TilePosition first(x, y);
+      const std::array<BWAPI::TilePosition, 2> turrets =
+          side.ownSide() ? defence.turretTiles(ChokeDefense::kRow, first, true)
+                         : std::array<BWAPI::TilePosition, 2>{{{x + 4, y + e}, {x - 3, y + e}}};
+      if (!fits(Types::Terran_Bunker, first) || !fits(Types::Terran_Bunker, {x + 3, y}) ||
+          !fits(Types::Terran_Missile_Turret, turrets[0]) || !fits(Types::Terran_Bunker, {x - 3, y}) ||
+          !fits(Types::Terran_Missile_Turret, turrets[1]))
+        continue;
       if (gameTakesLine(ChokeDefense::kRow, first)) return first;
     }
   }
@@ -153,24 +199,30 @@ bool naturalColumnRoom(const BWTA::Region* region, int quadrant, BWAPI::Position
                             : centre.x / BWAPI::TILE_SIZE < maxX / BWAPI::TILE_SIZE - kNaturalColumnRoomEast;
 }
 
-// Columns stepping toward the map's centre, the line on the candidate itself.
+// Columns stepping toward the map's centre (or, on the own side, away from it), the line on the
+// candidate itself.
 std::optional<BWAPI::TilePosition> naturalColumnSearch(const ChokeDefense& defence, int quadrant,
-                                                       BWAPI::Position centre) {
-  const int a = westHalf(quadrant) ? 1 : -1;
+                                                       BWAPI::Position centre, const NaturalSide& side) {
+  const int a = (westHalf(quadrant) ? 1 : -1) * side.step;
   const int cx = centre.x / BWAPI::TILE_SIZE;
   const int cy = centre.y / BWAPI::TILE_SIZE;
   const BWAPI::Position regionCentre = defence.region != nullptr ? defence.region->getCenter() : centre;
   const int f = centre.x > regionCentre.x ? -2 : 3;
-  const auto fits = [&defence](BWAPI::UnitType type, int x, int y) { return defence.canBuildAtChoke(type, {x, y}); };
+  const auto fits = [&](BWAPI::UnitType type, BWAPI::TilePosition tile) {
+    return footprintFits(defence, side, type, tile);
+  };
   for (int column = 0; column < kNaturalColumns; ++column) {
     const int x = cx + (kNaturalFirstColumn + column) * a;
     for (int m = -kNaturalColumnSpread; m <= kNaturalColumnSpread; ++m) {
       const int y = cy + m;
-      if (!fits(Types::Terran_Bunker, x, y) || !fits(Types::Terran_Bunker, x, y + 2) ||
-          !fits(Types::Terran_Missile_Turret, x + f, y + 3) || !fits(Types::Terran_Bunker, x, y - 2) ||
-          !fits(Types::Terran_Missile_Turret, x + f, y - 3))
-        continue;
       const BWAPI::TilePosition first(x, y);
+      const std::array<BWAPI::TilePosition, 2> turrets =
+          side.ownSide() ? defence.turretTiles(ChokeDefense::kColumn, first, true)
+                         : std::array<BWAPI::TilePosition, 2>{{{x + f, y + 3}, {x + f, y - 3}}};
+      if (!fits(Types::Terran_Bunker, first) || !fits(Types::Terran_Bunker, {x, y + 2}) ||
+          !fits(Types::Terran_Missile_Turret, turrets[0]) || !fits(Types::Terran_Bunker, {x, y - 2}) ||
+          !fits(Types::Terran_Missile_Turret, turrets[1]))
+        continue;
       if (gameTakesLine(ChokeDefense::kColumn, first)) return first;
     }
   }
@@ -215,9 +267,22 @@ std::unique_ptr<BWAPI::TilePosition> ChokeDefense::findNaturalBunkerTile(int qua
   // A column too near the region's west or east reach would leave it: the row answers instead.
   const bool columnRoom = naturalColumnRoom(region, quadrant, centre);
   const int preferred = orientation_ == kColumn && columnRoom ? kColumn : kRow;
-  return firstLayoutWithALine(*this, preferred, columnRoom, [&](int layout) {
-    return layout == kRow ? naturalRowSearch(*this, quadrant, centre) : naturalColumnSearch(*this, quadrant, centre);
-  });
+  const auto searchSide = [&](const NaturalSide& side) {
+    return firstLayoutWithALine(*this, preferred, columnRoom, [&](int layout) {
+      return layout == kRow ? naturalRowSearch(*this, quadrant, centre, side)
+                            : naturalColumnSearch(*this, quadrant, centre, side);
+    });
+  };
+  ownSideLine = false;
+  std::unique_ptr<BWAPI::TilePosition> tile = searchSide(kTowardCentre);
+  // Past some chokepoints lies only a small junction or a corridor with no room for the line, and a
+  // defence without one waits for a Bunker all match: the expansion's own side is searched once more,
+  // with the same layouts. Without the expansion's region there is no own side to step into.
+  if (tile != nullptr || region == nullptr) return tile;
+  const BWTA::BaseLocationSet& bases = region->getBaseLocations();
+  tile = searchSide({-1, bases.empty() ? nullptr : *bases.begin()});
+  ownSideLine = tile != nullptr;
+  return tile;
 }
 
 bool ChokeDefense::canBuildAtChoke(BWAPI::UnitType type, BWAPI::TilePosition tile) const {

@@ -146,11 +146,23 @@ std::unique_ptr<BWAPI::TilePosition> ChokeDefense::getBunkerPosition() {
   return nullptr;
 }
 
-std::array<BWAPI::TilePosition, 2> ChokeDefense::turretTiles() const {
+std::array<BWAPI::TilePosition, 2> ChokeDefense::turretTiles(int layout, BWAPI::TilePosition first,
+                                                             bool ownSide) const {
+  const int x = first.x;
+  const int y = first.y;
+  if (ownSide && chokepoint != nullptr) {
+    // Behind a line on the expansion's own side lies the base, its Command Center and mining
+    // ground: the turrets stand in front, on the chokepoint's side.
+    const BWAPI::TilePosition choke = tileOf(chokepoint->getCenter());
+    if (layout == kRow) {
+      const int dy = choke.y < y ? -2 : 2;
+      return {{{x + 4, y + dy}, {x - 3, y + dy}}};
+    }
+    const int dx = choke.x < x ? -2 : 3;
+    return {{{x + dx, y - 3}, {x + dx, y + 3}}};
+  }
   const int quadrant = mapQuadrant(region->getCenter());
-  const int x = bunkerTile->x;
-  const int y = bunkerTile->y;
-  if (orientation == kRow) {
+  if (layout == kRow) {
     // The turrets stand off both ends of the row, two rows to one side of it; in the top-left
     // quarter the side follows where the chokepoint lies.
     int dy = 2;
@@ -165,7 +177,7 @@ std::array<BWAPI::TilePosition, 2> ChokeDefense::turretTiles() const {
 std::unique_ptr<BWAPI::TilePosition> ChokeDefense::getTurretPosition() {
   if (region == nullptr || bunkerTile == nullptr) return nullptr;
   const BWAPI::UnitType turret = BWAPI::UnitTypes::Terran_Missile_Turret;
-  for (const BWAPI::TilePosition& tile : turretTiles())
+  for (const BWAPI::TilePosition& tile : turretTiles(orientation, *bunkerTile, ownSideLine))
     if (!isTypeOnTile(turret.getID(), tile) && !siteRefused(turret, tile)) return std::make_unique<BWAPI::TilePosition>(tile);
   return nullptr;
 }
@@ -174,7 +186,7 @@ bool ChokeDefense::coversLineSite(BWAPI::TilePosition topLeft, int width, int he
   if (region == nullptr || bunkerTile == nullptr) return false;
   for (const BWAPI::TilePosition& site : lineTiles(orientation, *bunkerTile))
     if (rectangleOverlaps(topLeft, width, height, BWAPI::UnitTypes::Terran_Bunker, site)) return true;
-  for (const BWAPI::TilePosition& site : turretTiles())
+  for (const BWAPI::TilePosition& site : turretTiles(orientation, *bunkerTile, ownSideLine))
     if (rectangleOverlaps(topLeft, width, height, BWAPI::UnitTypes::Terran_Missile_Turret, site)) return true;
   return false;
 }

@@ -43,6 +43,11 @@ class ChokeDefense {
   // The three bunker tiles of a line of the layout whose first bunker stands at `first`, in the order
   // they are filled.
   static std::array<BWAPI::TilePosition, 3> lineTiles(int layout, BWAPI::TilePosition first);
+  // The two turret tiles beside a line of the layout whose first bunker stands at `first`, in the
+  // order they are filled: for a line on the expansion's own side (`ownSide`), between the line and
+  // the chokepoint; otherwise on the side the region's quarter of the map gives. Needs a region, and
+  // for the own side a chokepoint.
+  std::array<BWAPI::TilePosition, 2> turretTiles(int layout, BWAPI::TilePosition first, bool ownSide) const;
   // Whether the rectangle of tiles from `topLeft`, `width` by `height`, covers ground of one of the
   // line's three bunker sites or two turret sites; false without a line. The bot's other buildings
   // keep off these sites: the line is searched once, and a building on it would stand there for good.
@@ -60,7 +65,9 @@ class ChokeDefense {
   // The real footprints of three bunkers and two turrets inside the chokepoint's regions, stepping
   // toward the map's centre, whose line of three bunkers the game takes. The layout asked for is
   // searched first (a column only with room for it); when it finds nothing the other one is tried
-  // once. Sets `orientation` when it returns a tile.
+  // once. When neither finds a line, the same search steps back into the expansion instead, its
+  // footprints kept off the base's Command Center site and mining ground. Sets `orientation` when it
+  // returns a tile, and `ownSideLine` to whether the tile came from the second search.
   std::unique_ptr<BWAPI::TilePosition> findNaturalBunkerTile(int quadrant, int orientation, BWAPI::Position centre);
   // Whether the footprint's four corners each lie in one of the chokepoint's two regions and all
   // its tiles are buildable.
@@ -94,6 +101,9 @@ class ChokeDefense {
 
   std::unique_ptr<BWAPI::TilePosition> bunkerTile;
   int orientation = kRow;
+  // The line stands on the expansion's own side of the chokepoint, found by the search that steps
+  // back into it; its turrets then stand between it and the chokepoint.
+  bool ownSideLine = false;
   BWTA::Region* region = nullptr;
   BWTA::Chokepoint* chokepoint = nullptr;
   bool rallyPending = false;
@@ -109,8 +119,6 @@ class ChokeDefense {
  private:
   // The rally point: six tiles from the first bunker, across the line, toward the region's corner.
   void setRallyPoint();
-  // The two turret tiles beside the line, in the order they are filled. Needs a line and a region.
-  std::array<BWAPI::TilePosition, 2> turretTiles() const;
 };
 
 // Whether a unit of the type id stands on the build tile, whoever owns it and in whatever state.

@@ -205,6 +205,7 @@ TEST_P(NaturalSearch, FirstCandidateWhoseFiveFootprintsFit) {
   ASSERT_NE(tile, nullptr);
   EXPECT_EQ(*tile, c.expected);
   EXPECT_EQ(natural.defence->orientation, c.orientation);
+  EXPECT_FALSE(natural.defence->ownSideLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -299,6 +300,68 @@ INSTANTIATE_TEST_SUITE_P(
                                {352, 640}, std::nullopt, kRow},
         OtherLayoutCase{"ColumnAskedWithoutRoomTakesNoColumn", {0, 0, 17, 64}, {22, 0, 64, 64}, kColumn,
                                {352, 640}, std::nullopt, kRow}),
+    CaseName());
+
+// When neither layout finds a line past the chokepoint, the same search steps back into the
+// expansion. The chokepoint lies at tile (16, 20) of a top-left expansion covering the whole map,
+// whose buildable ground stops short of column 22 and row 21: nothing fits past the chokepoint
+// (south, and east for a column), everything behind it. The turrets of such a line stand between it
+// and the chokepoint; its footprints keep off the base's Command Center site and the ground between
+// the site and each of its resources.
+struct OwnSideCase {
+  std::string name;
+  int asked;
+  std::optional<TilePosition> commandCenterSite;
+  std::optional<UnitType> resource;  // of the base, at the next tile
+  TilePosition resourceTile;
+  TilePosition expected;
+  int orientation;
+  TilePosition firstTurret;
+};
+PRINT_ROW_BY_NAME(OwnSideCase)
+
+class NaturalSearchOwnSide : public testing::TestWithParam<OwnSideCase> {};
+
+TEST_P(NaturalSearchOwnSide, StepsBackIntoTheExpansionWhenNothingFitsPastTheChokepoint) {
+  const OwnSideCase& c = GetParam();
+  DefenceWorld world(mapWithout({{22, 0, kMapTiles, kMapTiles}, {0, 21, kMapTiles, kMapTiles}}));
+  const Position choke(512, 640);
+  NaturalSetup natural(world, kTopLeft, choke);
+  if (c.commandCenterSite.has_value()) {
+    BWTA::BaseLocation* base = world.baseLocation(natural.defence->region, *c.commandCenterSite);
+    if (c.resource.has_value()) {
+      Unit* resource = world.scenario.add(*c.resource, c.resourceTile, world.scenario.neutral());
+      if (c.resource->isMineralField()) base->addMineral(resource);
+      else base->addGeyser(resource);
+    }
+  }
+  const std::unique_ptr<TilePosition> tile = natural.defence->findNaturalBunkerTile(1, c.asked, choke);
+  ASSERT_NE(tile, nullptr);
+  EXPECT_EQ(*tile, c.expected);
+  EXPECT_EQ(natural.defence->orientation, c.orientation);
+  EXPECT_TRUE(natural.defence->ownSideLine);
+  natural.defence->bunkerTile = std::make_unique<TilePosition>(*tile);
+  EXPECT_EQ(*natural.defence->getTurretPosition(), c.firstTurret);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Expansions, NaturalSearchOwnSide,
+    testing::Values(
+        // Rows step north from row 16, the turrets two rows south of the line.
+        OwnSideCase{"Row", kRow, std::nullopt, std::nullopt, {}, {14, 16}, kRow, {18, 18}},
+        // Columns step west from column 8, the turrets east of the column.
+        OwnSideCase{"Column", kColumn, std::nullopt, std::nullopt, {}, {8, 10}, kColumn, {11, 7}},
+        // The site covers rows 15 to 17 of columns 12 to 15, which every row of bunkers from 14 to 17
+        // crosses; the first row clear of it is 13, its turrets on rows 15 and 16 beside the site.
+        OwnSideCase{"OffTheCommandCenterSite", kRow, TilePosition(12, 15), std::nullopt, {}, {12, 13}, kRow,
+                    {16, 15}},
+        // A site far west with a mineral field at (20, 19): the ground between them covers rows 17 to
+        // 19 of columns 0 to 21, where the bunkers or the turrets of rows 14 to 16 stand.
+        OwnSideCase{"OffTheGroundBetweenTheSiteAndAMineralField", kRow, TilePosition(0, 17),
+                    Types::Resource_Mineral_Field, {20, 19}, {12, 13}, kRow, {16, 15}},
+        // A geyser at (17, 19) likewise: rows 17 to 20 of columns 0 to 20.
+        OwnSideCase{"OffTheGroundBetweenTheSiteAndAGeyser", kRow, TilePosition(0, 17), Types::Resource_Vespene_Geyser,
+                    {17, 19}, {12, 13}, kRow, {16, 15}}),
     CaseName());
 
 // ---- The footprint test ----

@@ -280,6 +280,7 @@ struct TurretCase {
   int orientation;
   TilePosition first;
   TilePosition second;
+  bool ownSide = false;  // a line back in the expansion
 };
 PRINT_ROW_BY_NAME(TurretCase)
 
@@ -288,6 +289,7 @@ class TurretTiles : public LineTiles, public testing::WithParamInterface<TurretC
 TEST_P(TurretTiles, FirstFreeOfTwoBesideTheLine) {
   const TurretCase& c = GetParam();
   ChokeDefense& d = line(c.regionCentre, c.choke, c.orientation);
+  d.ownSideLine = c.ownSide;
   EXPECT_EQ(*d.getTurretPosition(), c.first);
   world.scenario.add(Types::Terran_Missile_Turret, c.first, world.scenario.enemy());
   EXPECT_EQ(*d.getTurretPosition(), c.second);
@@ -305,7 +307,13 @@ INSTANTIATE_TEST_SUITE_P(
                     TurretCase{"ColumnTopLeft", kTopLeft, {640, 800}, kColumn, {18, 17}, {18, 23}},
                     TurretCase{"ColumnTopRight", kTopRight, {1500, 800}, kColumn, {23, 17}, {23, 23}},
                     TurretCase{"ColumnBottomLeft", kBottomLeft, {640, 800}, kColumn, {18, 17}, {18, 23}},
-                    TurretCase{"ColumnBottomRight", kBottomRight, {1500, 800}, kColumn, {23, 17}, {23, 23}}),
+                    TurretCase{"ColumnBottomRight", kBottomRight, {1500, 800}, kColumn, {23, 17}, {23, 23}},
+                    // A line back in the expansion has its turrets on the chokepoint's side, whatever
+                    // the quarter; each of these differs from the quarter's side above.
+                    TurretCase{"OwnSideRowChokeSouth", kTopLeft, {640, 800}, kRow, {24, 22}, {17, 22}, true},
+                    TurretCase{"OwnSideRowChokeNorth", kTopLeft, {640, 160}, kRow, {24, 18}, {17, 18}, true},
+                    TurretCase{"OwnSideColumnChokeEast", kTopLeft, {960, 640}, kColumn, {23, 17}, {23, 23}, true},
+                    TurretCase{"OwnSideColumnChokeWest", kTopRight, {320, 640}, kColumn, {18, 17}, {18, 23}, true}),
     CaseName());
 
 struct AnchorCase {

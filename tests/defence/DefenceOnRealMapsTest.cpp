@@ -27,11 +27,17 @@ struct RealMapCase {
   std::vector<TilePosition> withoutMainLine;
   // Starts whose main line stands but whose two turret tiles beside it the game refuses (a cliff).
   std::vector<TilePosition> withoutMainTurrets;
-  // Starts whose natural has no line: toward the map's centre, past the chokepoint, the region
-  // beyond is a small junction (Fighting Spirit from the top right, Benzene) or mostly unbuildable
-  // ground (Fighting Spirit from the top left and bottom right), so neither layout fits in the
-  // chokepoint's two regions.
+  // Starts whose natural has no line. Toward the map's centre, past the chokepoint, the region
+  // beyond is a small junction (Benzene) or mostly unbuildable ground (Fighting Spirit from the top
+  // left and bottom right), so neither layout fits in the chokepoint's two regions. Back in the
+  // expansion the rows and columns that the search reaches run off its ground or onto its Command
+  // Center site and mining ground: on Fighting Spirit the only free ground lies between the Command
+  // Center and the chokepoint, nearer than the first column; on Benzene it is a strip eight tiles
+  // wide, one short of a row.
   std::vector<TilePosition> withoutNaturalLine;
+  // Starts whose natural line stands back in the expansion, across its mouth: past the chokepoint
+  // lies a small junction (Fighting Spirit from the top right).
+  std::vector<TilePosition> naturalLineOnOwnSide;
 };
 
 std::string shared(const std::string& file) { return std::string(BRIVANE_SHARED_MAPS) + "/" + file; }
@@ -138,7 +144,9 @@ TEST_P(DefenceOnRealMaps, TheNaturalLineFacesTheEnemy) {
       continue;
     }
     ASSERT_NE(defence->bunkerTile, nullptr) << report;
-    report += " line " + describe(*defence->bunkerTile) + " orientation " + std::to_string(defence->orientation);
+    EXPECT_EQ(defence->ownSideLine, listed(GetParam().naturalLineOnOwnSide, start));
+    report += " line " + describe(*defence->bunkerTile) + " orientation " + std::to_string(defence->orientation) +
+              (defence->ownSideLine ? " own side" : " past the chokepoint");
     report += "; bunkers";
     for (int i = 0; i < 3; ++i) report += home.place(Types::Terran_Bunker, defence->getBunkerPosition());
     report += "; turrets";
@@ -149,7 +157,7 @@ TEST_P(DefenceOnRealMaps, TheNaturalLineFacesTheEnemy) {
 
 INSTANTIATE_TEST_SUITE_P(Maps, DefenceOnRealMaps,
                          testing::Values(RealMapCase{"FightingSpirit", shared("fighting-spirit.bwmap"), {}, {},
-                                                     {{117, 7}, {7, 6}, {117, 117}}},
+                                                     {{7, 6}, {117, 117}}, {{117, 7}}},
                                          RealMapCase{"Python", shared("python.bwmap")},
                                          RealMapCase{"Destination", shared("destination.bwmap")},
                                          RealMapCase{"HeartbreakRidge", shared("heartbreak-ridge.bwmap")},

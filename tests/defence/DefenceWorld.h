@@ -85,6 +85,11 @@ class DefenceWorld {
                                BWAPI::Position half) {
     return terrain_->addChokepoint(first, second, centre - half, centre + half);
   }
+  // A base location of the region whose Command Center site has its top-left tile there; resources
+  // join it through its own calls.
+  BWTA::BaseLocation* baseLocation(BWTA::Region* region, BWAPI::TilePosition site) {
+    return terrain_->addBaseLocation(site, region, false);
+  }
   // Files the tiles under the region; they become walkable ground for ground distances.
   void file(BWTA::Region* region, TileRect tiles) {
     for (int y = tiles.top; y < tiles.bottom; ++y)

@@ -1,7 +1,7 @@
 // Sites the game refuses for good: the line searches pass over a line that cannot stand, and
 // the bunker and turret queries pass over a tile that cannot take its building. A unit standing on a
-// site is no such refusal, and unexplored ground is judged by its terrain and resources, so the
-// answers do not depend on fog.
+// site is no such refusal, though it excuses nothing else there; unexplored ground is judged by its
+// terrain, its resources and the buildings known to stand there, so the answers do not depend on fog.
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,21 +15,28 @@ using table_case::CaseName;
 
 namespace {
 
-// What stands on (or under) the site: a unit of a type at a tile, and ground made unbuildable.
+// What stands on (or under) the site: a unit of a type at a tile, ground made unbuildable, a Marine
+// of the bot's standing beside the unit, and ground that nobody has explored.
 struct Obstacle {
   std::optional<UnitType> type;
   TilePosition tile;
   TileRect ground = kNothing;
   bool enemy = false;
+  std::optional<TilePosition> marine = std::nullopt;
+  TileRect unexplored = kNothing;
 };
 
-// Puts the obstacle's unit into the world: resources belong to no one, the rest to the bot unless
-// the enemy is named.
+// Puts the obstacle into the world: resources belong to no one, the rest to the bot unless the
+// enemy is named.
 void place(DefenceWorld& world, const Obstacle& obstacle) {
-  if (!obstacle.type.has_value()) return;
   host::Scenario& s = world.scenario;
-  s.add(*obstacle.type, obstacle.tile,
-        obstacle.type->isResourceContainer() ? s.neutral() : obstacle.enemy ? s.enemy() : nullptr);
+  if (obstacle.type.has_value())
+    s.add(*obstacle.type, obstacle.tile,
+          obstacle.type->isResourceContainer() ? s.neutral() : obstacle.enemy ? s.enemy() : nullptr);
+  if (obstacle.marine.has_value()) s.add(Types::Terran_Marine, *obstacle.marine);
+  const TileRect& fog = obstacle.unexplored;
+  for (int y = fog.top; y < fog.bottom; ++y)
+    for (int x = fog.left; x < fog.right; ++x) s.setExplored({x, y}, false);
 }
 
 // The search found the expected line, and the game takes each of its bunkers (a unit standing there
@@ -149,6 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Columns: the next offsets down the same column still reach the obstacle, until one clears it.
         NaturalCase{"MineralFieldInTheColumn", {Types::Resource_Mineral_Field, {25, 10}}, kColumn, {24, 13}},
         NaturalCase{"GeyserInTheColumn", {Types::Resource_Vespene_Geyser, {25, 12}}, kColumn, {24, 16}},
+        // A Marine beside the geyser, on the line's middle bunker tile, keeps no line over the geyser.
+        NaturalCase{"GeyserInTheColumnWithAMarineBesideIt",
+                    {Types::Resource_Vespene_Geyser, {25, 12}, kNothing, false, TilePosition(24, 12)}, kColumn,
+                    {24, 16}},
         // A unit standing there is moved off by the construction order: the line stays.
         NaturalCase{"AMarineOnTheRowKeepsIt", {Types::Terran_Marine, {14, 24}}, kRow, {14, 24}},
         NaturalCase{"AnSCVInTheColumnKeepsIt", {Types::Terran_SCV, {24, 10}}, kColumn, {24, 10}}),
@@ -195,6 +206,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {20, 20}, {17, 18}},
         // Under the first two bunker tiles and the first turret tile.
         QueryCase{"UnbuildableGround", {std::nullopt, {}, {20, 19, 25, 21}}, {17, 20}, {17, 18}},
+        // A Marine on the first bunker tile beside the geyser excuses nothing: the geyser refuses it.
+        QueryCase{"GeyserWithAMarineBesideIt", {Types::Resource_Vespene_Geyser, {21, 19}, kNothing, false,
+                                                TilePosition(20, 20)},
+                  {17, 20}, {17, 18}},
+        // The pylon in sight refuses the first turret tile, though a tile of that site is unexplored.
+        QueryCase{"EnemyBuildingBesideUnexploredGround",
+                  {Types::Protoss_Pylon, {25, 19}, kNothing, true, std::nullopt, {24, 18, 25, 19}}, {20, 20},
+                  {17, 18}},
         // A tank can be moved off the turret tile: the tile stays.
         QueryCase{"TankOnTheFirstTurretTile", {Types::Terran_Siege_Tank_Tank_Mode, {24, 18}}, {20, 20}, {24, 18}}),
     CaseName());
