@@ -89,7 +89,8 @@ void bounceGlave(World& world, const HostBullet& glave, HostUnit& struck) {
     next = unit, nearest = distance;
   }
   if (next == nullptr) return;
-  HostBullet* bounce = fly(world, glave.owner(), glave.source, struck.getPosition(), next, next->getPosition(), weapon, glave.hits);
+  HostBullet* bounce =
+      fly(world, glave.owner(), glave.source, struck.getPosition(), next, next->getPosition(), weapon, glave.hits);
   bounce->bounces = glave.bounces + 1;
   bounce->bouncedFrom = &struck;
 }

@@ -100,7 +100,8 @@ void flameBursts(World& world, const Impact& impact) {
 double distanceToSegment(double px, double py, BWAPI::Position from, BWAPI::Position to) {
   const double dx = to.x - from.x, dy = to.y - from.y;
   const double lengthSquared = dx * dx + dy * dy;
-  const double t = lengthSquared == 0 ? 0 : std::clamp(((px - from.x) * dx + (py - from.y) * dy) / lengthSquared, 0.0, 1.0);
+  const double along = lengthSquared == 0 ? 0 : ((px - from.x) * dx + (py - from.y) * dy) / lengthSquared;
+  const double t = std::clamp(along, 0.0, 1.0);
   return std::hypot(px - (from.x + t * dx), py - (from.y + t * dy));
 }
 
@@ -158,7 +159,8 @@ void land(World& world, const Impact& impact) {
   HostUnit* target = impact.target;
   if (target == nullptr || !target->alive() || target->isLoaded()) return;
   const int damage = weaponDamage(impact.owner, weapon) / impact.share;
-  for (int hit = 0; hit < impact.hits && target->alive(); ++hit) dealDamage(world, impact.source, *target, damage, weapon);
+  for (int hit = 0; hit < impact.hits && target->alive(); ++hit)
+    dealDamage(world, impact.source, *target, damage, weapon);
 }
 
 }  // namespace host::rules

@@ -106,7 +106,8 @@ TEST(Chance, AMissedShellSparesItsTargetButSplashesWhereItLands) {
     center->setHitPoints(center->getType().maxHitPoints());
   }
   EXPECT_GT(misses, 10);
-  EXPECT_EQ(centerLost, hits * (WeaponTypes::Arclite_Shock_Cannon.damageAmount() - UnitTypes::Terran_Command_Center.armor()));
+  const int perHit = WeaponTypes::Arclite_Shock_Cannon.damageAmount() - UnitTypes::Terran_Command_Center.armor();
+  EXPECT_EQ(centerLost, hits * perHit);
   EXPECT_GT(marineHurt, 0);
   EXPECT_LT(marineHurt, misses);
 }

@@ -3,6 +3,8 @@
 // bounces on twice for a third and a ninth of its damage.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "FightScenario.h"
 #include "host/rules/CombatRules.h"
 
@@ -77,7 +79,8 @@ TEST_P(FlameStroke, BurstsInThreeSpotsAlongTheLineOfFire) {
 INSTANTIATE_TEST_SUITE_P(
     Firebat, FlameStroke,
     ::testing::Values(FlameCase{"zergling: one whole burst, two halves", UnitTypes::Zerg_Zergling, fixed(8 + 4 + 4)},
-                      FlameCase{"hydralisk: the same at half for its size", UnitTypes::Zerg_Hydralisk, fixed(4 + 2 + 2)},
+                      FlameCase{"hydralisk: the same at half for its size", UnitTypes::Zerg_Hydralisk,
+                                fixed(4 + 2 + 2)},
                       FlameCase{"siege tank: inside all three, a quarter each", UnitTypes::Terran_Siege_Tank_Tank_Mode,
                                 3 * fixed((8 - 1) * 0.25)}));
 
