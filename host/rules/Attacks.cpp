@@ -122,7 +122,7 @@ void fire(World& world, HostUnit& unit, HostUnit& target) {
     const BWAPI::Position at = target.getPosition();
     const BWAPI::Position aside(static_cast<int>(std::lround(at.x + kMissDistance * std::cos(angle))),
                                 static_cast<int>(std::lround(at.y + kMissDistance * std::sin(angle))));
-    return launch(world, unit, nullptr, aside, weapon, hits);
+    return launch(world, unit, nullptr, aside, weapon, hits, &target);
   }
   launch(world, unit, &target, target.getPosition(), weapon, hits);
 }
@@ -251,7 +251,8 @@ void advanceCombat(World& world) {
     if (unit->getType() == BWAPI::UnitTypes::Terran_Medic) {
       if (!unit->isLoaded()) stepMedic(world, *unit);
     } else if (unit->isLoaded()) {
-      if (inBunker(*unit)) fightFromBunker(world, *unit);
+      // Infantry fire from a bunker; an SCV sheltering in one does not.
+      if (inBunker(*unit) && !unit->getType().isWorker()) fightFromBunker(world, *unit);
     } else if (unit->getType().canAttack()) {
       fight(world, *unit);
     }

@@ -1,7 +1,9 @@
 // Bullets: a ranged shot flies from its source toward the target (following it) at its kind's speed
-// and deals its damage where it lands; splash weapons hurt everything near the impact by distance.
-// Melee weapons, and spells without a projectile, land at once. Psionic Storms are bullets that stand
-// where they were cast and hurt what stands in them.
+// and lands (Impacts.cpp) when it gets there; a shot whose target died or went inside flies on to
+// where the target was last and lands there, with no target to hurt. A missed shot flies to its spot
+// beside the target. A Glave Wurm bounces on from the unit it struck, twice. Melee weapons, and spells
+// without a projectile, land at once. Psionic Storms are bullets that stand where they were cast and
+// hurt what stands in them.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "host/rules/CombatConstants.h"
 #include "host/rules/CombatParts.h"
 #include "host/rules/CombatRules.h"
+#include "host/rules/Movement.h"
 #include "host/world/World.h"
 
 namespace host::rules {
@@ -43,50 +46,6 @@ int speedOf(BWAPI::BulletType type) {
   return kHitEffectSpeed;  // lasers, gauss rounds, tentacles: the hit shows at the target
 }
 
-bool isSpellExplosion(BWAPI::ExplosionType explosion) {
-  return explosion != BWAPI::ExplosionTypes::Normal && explosion != BWAPI::ExplosionTypes::Radial_Splash &&
-         explosion != BWAPI::ExplosionTypes::Enemy_Splash && explosion != BWAPI::ExplosionTypes::Air_Splash &&
-         explosion != BWAPI::ExplosionTypes::Yamato_Gun && explosion != BWAPI::ExplosionTypes::None;
-}
-
-// Every unit near the impact takes the share of its distance band: inner full, median half, outer a
-// quarter (burrowed units only the inner). Radial splash spares nobody; enemy and air splash spare
-// the shooter's own units (but the target).
-void splash(World& world, HostUnit* source, HostPlayer* owner, HostUnit* target, BWAPI::Position impact,
-            BWAPI::WeaponType weapon, int hits) {
-  const bool radial = weapon.explosionType() == BWAPI::ExplosionTypes::Radial_Splash;
-  const int damage = weaponDamage(owner, weapon);
-  std::vector<HostUnit*> victims;
-  for (BWAPI::Unit* handle : world.liveUnits()) {
-    auto* unit = static_cast<HostUnit*>(handle);
-    const BWAPI::UnitType type = unit->getType();
-    if (unit->isLoaded() || type.isInvincible() || type.isSpell()) continue;
-    if (type.isFlyer() ? !weapon.targetsAir() : !weapon.targetsGround()) continue;
-    if (weapon.targetsNonBuilding() && type.isBuilding()) continue;
-    if (!radial && unit != target && (unit->owner() == owner || unit == source)) continue;
-    if (distanceToBox(impact, *unit) <= weapon.outerSplashRadius()) victims.push_back(unit);
-  }
-  for (HostUnit* unit : victims) {
-    const double distance = distanceToBox(impact, *unit);
-    int divisor = kOuterSplashDivisor;
-    if (distance <= weapon.innerSplashRadius()) divisor = kInnerSplashDivisor;
-    else if (unit->isBurrowed()) continue;
-    else if (distance <= weapon.medianSplashRadius()) divisor = kMedianSplashDivisor;
-    for (int hit = 0; hit < hits && unit->alive(); ++hit) dealDamage(world, source, *unit, damage / divisor, weapon);
-  }
-}
-
-void land(World& world, HostUnit* source, HostPlayer* owner, HostUnit* target, BWAPI::Position impact,
-          BWAPI::WeaponType weapon, int hits) {
-  const BWAPI::ExplosionType explosion = weapon.explosionType();
-  if (isSpellExplosion(explosion)) return applySpell(world, owner, weapon, target, impact);
-  if (weapon.outerSplashRadius() > 0 && explosion != BWAPI::ExplosionTypes::Normal)
-    return splash(world, source, owner, target, impact, weapon, hits);
-  if (target == nullptr || !target->alive() || target->isLoaded()) return;
-  const int damage = weaponDamage(owner, weapon);
-  for (int hit = 0; hit < hits && target->alive(); ++hit) dealDamage(world, source, *target, damage, weapon);
-}
-
 // Velocity of one frame's flight from `from` toward `to` at `speed`, not past the target.
 void aim(HostBullet& bullet, BWAPI::Position to, int speed) {
   const double dx = to.x - bullet.getPosition().x, dy = to.y - bullet.getPosition().y;
@@ -95,27 +54,58 @@ void aim(HostBullet& bullet, BWAPI::Position to, int speed) {
   else bullet.setVelocity(dx / length * speed, dy / length * speed);
 }
 
-}  // namespace
-
-double distanceToBox(BWAPI::Position point, const HostUnit& unit) {
-  const int dx = std::max({0, unit.left() - point.x, point.x - (unit.right() - 1)});
-  const int dy = std::max({0, unit.top() - point.y, point.y - (unit.bottom() - 1)});
-  return std::hypot(dx, dy);
-}
-
-void launch(World& world, HostUnit& source, HostUnit* target, BWAPI::Position position, BWAPI::WeaponType weapon,
-            int hits) {
-  const BWAPI::BulletType kind = weapon.bulletType();
-  if (target != nullptr) position = target->getPosition();
-  if (kind == BWAPI::BulletTypes::Melee || kind == BWAPI::BulletTypes::None)
-    return land(world, &source, source.owner(), target, position, weapon, hits);
-  HostBullet* bullet = world.addBullet(source.owner(), kind, source.getPosition());
-  bullet->source = &source;
+HostBullet* fly(World& world, HostPlayer* owner, HostUnit* source, BWAPI::Position from, HostUnit* target,
+                BWAPI::Position position, BWAPI::WeaponType weapon, int hits) {
+  HostBullet* bullet = world.addBullet(owner, weapon.bulletType(), from);
+  bullet->source = source;
   bullet->target = target;
   bullet->targetPosition = position;
+  bullet->origin = from;
   bullet->weaponId = weapon.getID();
   bullet->hits = hits;
-  aim(*bullet, position, speedOf(kind));
+  aim(*bullet, position, speedOf(weapon.bulletType()));
+  return bullet;
+}
+
+// The damage divisor of a glave's flight after its bounces: a third, then a ninth.
+int glaveShare(int bounces) {
+  int share = 1;
+  for (int bounce = 0; bounce < bounces; ++bounce) share *= kGlaveBounceDivisor;
+  return share;
+}
+
+// A Glave Wurm that struck its target bounces on to the nearest unit it may strike within its range of
+// the struck one, never back to a unit it struck before.
+void bounceGlave(World& world, const HostBullet& glave, HostUnit& struck) {
+  if (glave.bounces >= kGlaveBounces) return;
+  const BWAPI::WeaponType weapon(glave.weaponId);
+  HostUnit* next = nullptr;
+  double nearest = 0;
+  for (BWAPI::Unit* handle : world.liveUnits()) {
+    auto* unit = static_cast<HostUnit*>(handle);
+    if (unit == &struck || unit == glave.bouncedFrom || !canStrike(world, glave.owner(), weapon, *unit)) continue;
+    const double distance = edgeDistance(struck, *unit);
+    if (distance > weapon.maxRange() || (next != nullptr && distance >= nearest)) continue;
+    next = unit, nearest = distance;
+  }
+  if (next == nullptr) return;
+  HostBullet* bounce =
+      fly(world, glave.owner(), glave.source, struck.getPosition(), next, next->getPosition(), weapon, glave.hits);
+  bounce->bounces = glave.bounces + 1;
+  bounce->bouncedFrom = &struck;
+}
+
+}  // namespace
+
+void launch(World& world, HostUnit& source, HostUnit* target, BWAPI::Position position, BWAPI::WeaponType weapon,
+            int hits, HostUnit* missed) {
+  const BWAPI::BulletType kind = weapon.bulletType();
+  if (target != nullptr) position = target->getPosition();
+  if (kind == BWAPI::BulletTypes::Melee || kind == BWAPI::BulletTypes::None) {
+    return land(world, {.source = &source, .owner = source.owner(), .target = target, .missed = missed,
+                        .origin = source.getPosition(), .at = position, .weapon = weapon, .hits = hits});
+  }
+  fly(world, source.owner(), &source, source.getPosition(), target, position, weapon, hits)->missed = missed;
 }
 
 void placeStorm(World& world, HostPlayer* owner, BWAPI::Position position) {
@@ -143,7 +133,10 @@ void advanceBullets(World& world) {
     aim(*bullet, bullet->targetPosition, speed);
     if (bullet->getPosition().getDistance(bullet->targetPosition) <= speed) {
       HostUnit* source = bullet->source != nullptr && bullet->source->alive() ? bullet->source : nullptr;
-      land(world, source, bullet->owner(), target, bullet->targetPosition, weapon, bullet->hits);
+      land(world, {.source = source, .owner = bullet->owner(), .target = target, .missed = bullet->missed,
+                   .origin = bullet->origin, .at = bullet->targetPosition, .weapon = weapon, .hits = bullet->hits,
+                   .share = glaveShare(bullet->bounces)});
+      if (weapon == BWAPI::WeaponTypes::Glave_Wurm && target != nullptr) bounceGlave(world, *bullet, *target);
       world.removeBullet(bullet);
       continue;
     }

@@ -13,6 +13,18 @@ constexpr int kInnerSplashDivisor = 1;
 constexpr int kMedianSplashDivisor = 2;
 constexpr int kOuterSplashDivisor = 4;
 
+// ---- Weapons that spread their hits (§2) ----
+// A Glave Wurm bounces on twice after its first hit, each bounce hitting for a third of the last.
+constexpr int kGlaveBounces = 2;
+constexpr int kGlaveBounceDivisor = 3;
+// (?) How far a glave looks for its next victim is not in the game data: the Mutalisk's own reach
+// (its weapon's range, from the unit it struck) is what players see.
+// (?) A Firebat's flame bursts in three spots along its line of fire, but the game data gives only
+// that most targets take two of them (16 damage a stroke, not 24). The middle burst on the target
+// and the other two this far before and beyond it give that: a Marine or a Zergling stands in their
+// half-damage band, a large unit wholly inside them.
+constexpr int kFlameBurstSpacing = 27;
+
 // ---- Ranges (§3) ----
 constexpr int kBunkerRangeBonus = 64;       // pixels added to the weapons of units inside a bunker
 constexpr int kBunkerSeekBonus = 2 * 32;    // and two tiles to how far they look for targets
@@ -79,7 +91,7 @@ constexpr int kCooldownJitterHigh = 2;
 // is at most this: 120 in 256, about 47 shots in 100.
 constexpr int kUphillMissDraw = 119;
 // A missed shot lands this far from its target, in a random direction, and hurts nothing there but
-// what its splash reaches.
+// what its splash reaches, never the unit it missed.
 constexpr int kMissDistance = 30;
 
 // ---- Bullets ----

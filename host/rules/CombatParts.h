@@ -15,11 +15,33 @@ namespace host::rules {
 
 // ---- Bullets.cpp ----
 // A shot or spell of `weapon` from `source` at a unit (target) or a position. Melee weapons and
-// spells without a projectile land at once; the others fly as a bullet.
+// spells without a projectile land at once; the others fly as a bullet. A missed shot flies at the
+// position beside the unit it `missed`, with no target.
 void launch(World& world, HostUnit& source, HostUnit* target, BWAPI::Position position, BWAPI::WeaponType weapon,
-            int hits);
+            int hits, HostUnit* missed = nullptr);
 // A Psionic Storm standing at the position for its ticks.
 void placeStorm(World& world, HostPlayer* owner, BWAPI::Position position);
+
+// ---- Impacts.cpp ----
+// A shot arriving where it lands.
+struct Impact {
+  HostUnit* source = nullptr;  // the shooter, or null when it is dead
+  HostPlayer* owner = nullptr;
+  HostUnit* target = nullptr;  // the unit it strikes, or null (a shot at a spot, a target gone, a miss)
+  HostUnit* missed = nullptr;  // the unit a missed shot was aimed at
+  BWAPI::Position origin;      // where the shot left from
+  BWAPI::Position at;          // where it lands
+  BWAPI::WeaponType weapon;
+  int hits = 1;   // hits it deals (projectiles per shot times hits per attack)
+  int share = 1;  // what its damage is divided by (a Glave Wurm's bounces)
+};
+// Deals the shot's damage, or casts its spell: to the target, or by splash to what is near. A missed
+// shot never hurts the unit it missed; its splash may hurt others where it lands.
+void land(World& world, const Impact& impact);
+// The splash band of a unit `distance` pixels from a blast of the weapon: the divisor of the damage
+// (inner radius whole, median half, outer a quarter), or 0 when the blast misses it. Burrowed units
+// take only the inner band.
+int splashDivisor(BWAPI::WeaponType weapon, double distance, bool burrowed);
 
 // ---- Spells.cpp ----
 // The effect of a spell weapon arriving at the unit or position (Lockdown, Ensnare, Plague ...).
@@ -57,6 +79,11 @@ void answerAttack(World& world, HostUnit& victim, HostUnit& attacker);
 // ---- Shared measures ----
 // Pixels from a point to the nearest pixel of the unit's box (0 inside).
 double distanceToBox(BWAPI::Position point, const HostUnit& unit);
+// Pixels from the segment between two points to the nearest pixel of the unit's box (0 across it).
+double distanceToBox(BWAPI::Position from, BWAPI::Position to, const HostUnit& unit);
+// Whether a shot of the weapon fired by `owner` may strike the unit: an enemy's, alive, not inside a
+// transport, of a kind the weapon hits, and detected when it is hidden.
+bool canStrike(const World& world, const HostPlayer* owner, BWAPI::WeaponType weapon, const HostUnit& target);
 // Spends energy in 1/256 (healing, cloaking); false, and nothing spent, when there is not enough.
 bool spendEnergy(World& world, HostUnit& unit, int amount);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/rules/CombatConstants.h"
+#include "host/rules/CombatParts.h"
 #include "host/rules/CombatRules.h"
 #include "host/rules/CombatState.h"
 #include "host/world/World.h"
@@ -96,14 +97,17 @@ bool isDetectedBy(const World& world, const HostUnit& unit, const HostPlayer* pl
   return state != nullptr && (state->detectedBy & (1u << player->getID())) != 0;
 }
 
-bool canAttack(const World& world, const HostUnit& unit, const HostUnit& target) {
-  if (&unit == &target || !target.alive() || target.isLoaded()) return false;
-  if (unit.owner() == nullptr || target.owner() == nullptr || !unit.owner()->isEnemy(target.owner())) return false;
+bool canStrike(const World& world, const HostPlayer* owner, BWAPI::WeaponType weapon, const HostUnit& target) {
+  if (!target.alive() || target.isLoaded()) return false;
+  if (owner == nullptr || target.owner() == nullptr || !owner->isEnemy(target.owner())) return false;
   const BWAPI::UnitType type = target.getType();
   if (type.isInvincible() || type.isSpell()) return false;
-  const BWAPI::WeaponType weapon = weaponAgainst(unit, target);
   if (weapon == BWAPI::WeaponTypes::None || !passesFilters(weapon, type)) return false;
-  return isDetectedBy(world, target, unit.owner());
+  return isDetectedBy(world, target, owner);
+}
+
+bool canAttack(const World& world, const HostUnit& unit, const HostUnit& target) {
+  return &unit != &target && canStrike(world, unit.owner(), weaponAgainst(unit, target), target);
 }
 
 bool isDisabled(const HostUnit& unit) { return unit.isLockedDown(); }

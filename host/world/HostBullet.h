@@ -29,6 +29,10 @@ class HostBullet final : public BWAPI::Bullet {
   int weaponId = -1;
   int framesLeft = 0;
   int hits = 1;  // hits the weapon deals when it lands (projectiles per shot times hits per attack)
+  BWAPI::Position origin;      // where it was fired from
+  HostUnit* missed = nullptr;  // the unit a missed shot was aimed at: it lands beside it, harmless to it
+  int bounces = 0;             // (Glave Wurms) bounces made before this flight
+  HostUnit* bouncedFrom = nullptr;  // (Glave Wurms) the unit this bounce left from, struck already
 
  private:
   int id_;

@@ -169,6 +169,19 @@ TEST(Combat, BunkerInfantryFireWithTheBonusRange) {
   EXPECT_EQ(outside->getTarget(), nullptr);
 }
 
+TEST(Combat, AnScvShelteringInABunkerDoesNotFire) {
+  fight::FightScenario s;
+  host::HostUnit* bunker = s.add(UnitTypes::Terran_Bunker, {5, 5});
+  host::HostUnit* scv = s.ours(UnitTypes::Terran_SCV, bunker->getPosition());
+  scv->setTransport(bunker);
+  bunker->loaded().push_back(scv);
+  host::HostUnit* ling = s.theirs(UnitTypes::Zerg_Zergling, {bunker->right() + 8, bunker->getPosition().y});
+  ling->effects().lockdown = 1000;
+  s.run(30);
+  EXPECT_EQ(scv->getTarget(), nullptr);
+  EXPECT_EQ(ling->getHitPoints(), 35);
+}
+
 TEST(Combat, MissileTurretsShootOnlyAtAirUnits) {
   fight::FightScenario s;
   host::HostUnit* turret = s.add(UnitTypes::Terran_Missile_Turret, {5, 5});
