@@ -37,7 +37,7 @@ void restore(HostUnit& unit) {
   effects.irradiate = 0;
   effects.plague = 0;
   effects.blind = false;
-  effects.parasited = false;
+  effects.parasitedBy = 0;
 }
 
 int castRange(BWAPI::TechType tech) {
@@ -136,8 +136,8 @@ void applySpell(World& world, HostPlayer* owner, BWAPI::WeaponType weapon, HostU
     effects.blind = true;
   } else if (explosion == BWAPI::ExplosionTypes::Restoration) {
     restore(*target);
-  } else if (explosion == BWAPI::ExplosionTypes::Parasite) {
-    effects.parasited = true;
+  } else if (explosion == BWAPI::ExplosionTypes::Parasite && owner != nullptr) {
+    effects.parasitedBy |= 1u << owner->getID();
   }
 }
 

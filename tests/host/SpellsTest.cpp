@@ -88,7 +88,8 @@ TEST(Spells, RestorationLiftsEveryAffliction) {
   medic->setEnergy(60);
   host::StatusEffects& effects = tank->effects();
   effects.lockdown = effects.ensnare = effects.irradiate = effects.plague = 500;
-  effects.blind = effects.parasited = true;
+  effects.blind = true;
+  effects.parasitedBy = 1u << s.enemy()->getID();
   EXPECT_TRUE(medic->useTech(TechTypes::Restoration, tank));
   s.runUntil([&] { return !tank->isLockedDown(); }, 30);
   EXPECT_FALSE(tank->isLockedDown() || tank->isEnsnared() || tank->isIrradiated() || tank->isPlagued() ||
