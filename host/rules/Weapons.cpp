@@ -75,7 +75,8 @@ bool canAttack(const World& world, const HostUnit& unit, const HostUnit& target)
   if (type.isInvincible() || type.isSpell()) return false;
   const BWAPI::WeaponType weapon = weaponAgainst(unit, target);
   if (weapon == BWAPI::WeaponTypes::None || !passesFilters(weapon, type)) return false;
-  return isDetectedBy(world, target, unit.owner());
+  // Only what the player sees: being shot at from unseen high ground shows nothing.
+  return world.knows(unit.owner(), &target) && isDetectedBy(world, target, unit.owner());
 }
 
 bool isDisabled(const HostUnit& unit) { return unit.isLockedDown(); }
