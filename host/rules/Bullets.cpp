@@ -79,7 +79,7 @@ void splash(World& world, HostUnit* source, HostPlayer* owner, HostUnit* target,
 void land(World& world, HostUnit* source, HostPlayer* owner, HostUnit* target, BWAPI::Position impact,
           BWAPI::WeaponType weapon, int hits) {
   const BWAPI::ExplosionType explosion = weapon.explosionType();
-  if (isSpellExplosion(explosion)) return applySpell(world, owner, weapon, target, impact);
+  if (isSpellExplosion(explosion)) return applySpell(world, source, owner, weapon, target, impact);
   if (weapon.outerSplashRadius() > 0 && explosion != BWAPI::ExplosionTypes::Normal)
     return splash(world, source, owner, target, impact, weapon, hits);
   if (target == nullptr || !target->alive() || target->isLoaded()) return;

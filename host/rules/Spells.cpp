@@ -106,10 +106,12 @@ void stepCast(World& world, HostUnit& caster) {
 
 }  // namespace
 
-void applySpell(World& world, HostPlayer* owner, BWAPI::WeaponType weapon, HostUnit* target, BWAPI::Position position) {
+void applySpell(World& world, HostUnit* caster, HostPlayer* owner, BWAPI::WeaponType weapon, HostUnit* target,
+                BWAPI::Position position) {
   const BWAPI::ExplosionType explosion = weapon.explosionType();
   if (explosion == BWAPI::ExplosionTypes::EMP_Shockwave) {
     for (HostUnit* unit : unitsInSquare(world, position, kEmpHalfSide)) {
+      if (unit == caster) continue;
       setExactShields(world, *unit, 0);
       unit->setEnergy(0);
     }

@@ -160,6 +160,19 @@ TEST(Spells, EmpTakesShieldsAndEnergy) {
   EXPECT_NEAR(vessel->getEnergy(), 150 - TechTypes::EMP_Shockwave.energyCost(), 1);  // it regenerates meanwhile
 }
 
+TEST(Spells, EmpSparesOnlyItsCaster) {
+  fight::FightScenario s;
+  s.self()->setResearched(TechTypes::EMP_Shockwave, true);
+  host::HostUnit* vessel = s.ours(UnitTypes::Terran_Science_Vessel, {300, 300});
+  vessel->setEnergy(150);
+  host::HostUnit* ghost = s.ours(UnitTypes::Terran_Ghost, {320, 300});  // its own side's units are not spared
+  ghost->setEnergy(100);
+  EXPECT_TRUE(vessel->useTech(TechTypes::EMP_Shockwave, Position(310, 300)));
+  s.runUntil([&] { return ghost->getEnergy() == 0; }, 60);
+  EXPECT_EQ(ghost->getEnergy(), 0);
+  EXPECT_NEAR(vessel->getEnergy(), 150 - TechTypes::EMP_Shockwave.energyCost(), 1);
+}
+
 TEST(Spells, ScannerSweepRevealsHiddenUnitsForItsTime) {
   fight::FightScenario s;
   host::HostUnit* comsat = s.add(UnitTypes::Terran_Comsat_Station, {2, 2});
