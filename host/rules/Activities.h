@@ -52,8 +52,6 @@ HostUnit* addLarva(World& world, HostUnit& hatchery);
 HostUnit* spawnUnit(World& world, HostPlayer* owner, BWAPI::UnitType type, const HostUnit& producer);
 // A Nuclear Silo's missile is done: it stays inside, holding its supply, until it is launched.
 void armSilo(World& world, HostUnit& silo);
-// Energy a newly made unit starts with.
-int startingEnergy(const HostPlayer& owner, BWAPI::UnitType type);
 
 // ---- Construction.cpp / AddOns.cpp ----
 bool startBuild(World& world, HostUnit& worker, BWAPI::TilePosition tile, BWAPI::UnitType type);
@@ -98,7 +96,11 @@ void stepLoad(World& world, HostUnit& passenger);
 void stepTransport(World& world, HostUnit& transport);  // lets the passengers out of a dead transport
 
 // ---- Energy.cpp ----
+// The unit's energy cap: its type's, or what its owner's energy upgrade for the type gives.
 int maxEnergyOf(const HostUnit& unit);
+// Sets the energy a unit starts with, however it came to be (trained, hatched, built, an add-on):
+// a quarter of its cap (with the owner's upgrade), or a Shield Battery's own start.
+void giveStartingEnergy(World& world, HostUnit& unit);
 void stepEnergy(World& world, HostUnit& unit);
 
 // ---- Shared tests ----

@@ -44,8 +44,9 @@ void land(World& world, const Impact& impact);
 int splashDivisor(BWAPI::WeaponType weapon, double distance, bool burrowed);
 
 // ---- Spells.cpp ----
-// The effect of a spell weapon arriving at the unit or position (Lockdown, Ensnare, Plague ...).
-void applySpell(World& world, HostPlayer* owner, BWAPI::WeaponType weapon, HostUnit* target,
+// The effect of a spell weapon arriving at the unit or position (Lockdown, Ensnare, Plague ...);
+// its caster (may be null) is spared by its own EMP Shockwave.
+void applySpell(World& world, HostUnit* caster, HostPlayer* owner, BWAPI::WeaponType weapon, HostUnit* target,
                 BWAPI::Position position);
 
 // ---- Nukes.cpp ----

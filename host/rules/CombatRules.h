@@ -86,7 +86,8 @@ int seekRange(const HostUnit& unit);
 // Frames between two attacks: Stim Packs, Adrenal Glands, Ensnare, clamped (each attack then adds
 // the game's small random jitter to it).
 int attackCooldown(const HostUnit& unit, BWAPI::WeaponType weapon);
-// Whether the unit may attack the target at all: enemies, weapon filters, detection, no spells.
+// Whether the unit may attack the target at all: enemies, weapon filters, no spells, and a target its
+// player sees now (on a tile in its vision, and detected when cloaked or burrowed).
 bool canAttack(const World& world, const HostUnit& unit, const HostUnit& target);
 // Whether a player's detectors (or scans) cover the unit; a unit that is neither cloaked nor
 // burrowed is always detected.

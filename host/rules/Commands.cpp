@@ -19,7 +19,7 @@ bool isTerranWorkerOnUnfinished(const HostUnit& worker, const HostUnit& target) 
 }
 
 bool rightClickUnit(World& world, HostUnit& unit, HostUnit* target) {
-  if (!alive(target)) return false;
+  if (!alive(target) || !world.knows(unit.owner(), target)) return false;
   const BWAPI::UnitType type = unit.getType();
   if (type.isWorker()) {
     if (target->getType().isMineralField()) return startMining(world, unit, *target);
@@ -80,7 +80,10 @@ bool applyCommand(World& world, HostUnit& unit, const Command& command) {
     case OrderKind::AttackMove:
       return moveOrder(world, unit, Activity::AttackMove, command.position);
     case OrderKind::AttackUnit:
-      if (!type.canAttack() || !alive(command.target) || command.target == &unit) return false;
+      // A unit its player does not see cannot be named as a target.
+      if (!type.canAttack() || !alive(command.target) || command.target == &unit ||
+          !world.knows(unit.owner(), command.target))
+        return false;
       unit.setActivity(Activity::AttackUnit, command.target, command.target->getPosition());
       unit.setAttackTarget(command.target);
       return true;

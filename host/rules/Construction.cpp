@@ -83,6 +83,7 @@ void placeBuilding(World& world, HostUnit& worker) {
 void complete(World& world, HostUnit& building) {
   building.setCompleted(true);
   building.setProgressFramesLeft(0);
+  giveStartingEnergy(world, building);
   provideSupply(world, building);
   if (HostUnit* worker = building.builder(); worker != nullptr && worker->alive() &&
                                              worker->activity() == Activity::Constructing &&

@@ -1,13 +1,13 @@
 // Detection: a cloaked or burrowed unit is seen for what it is only by players with a completed
 // detector (Missile Turret, Science Vessel, Scanner Sweep, Photon Cannon, Observer, Spore Colony,
-// Overlord) whose sight reaches it, a blinded detector seeing only its blind range. Everyone else can
-// neither target it nor, if it is the viewer, learn that it is detected.
+// Overlord) whose sight reaches it (with the owner's sight upgrade), a blinded detector seeing only its
+// blind range. Everyone else can neither target it nor, if it is the viewer, learn that it is detected.
 #include <cassert>
 #include <vector>
 
 #include "host/rules/CombatRules.h"
 #include "host/rules/CombatState.h"
-#include "host/rules/GameConstants.h"
+#include "host/rules/Rules.h"
 #include "host/world/World.h"
 
 namespace host::rules {
@@ -27,8 +27,7 @@ std::vector<Detector> detectors(const World& world) {
     if (!type.isDetector() || !unit->isCompleted() || unit->isLoaded() || unit->owner() == nullptr) continue;
     if (unit->owner()->isNeutral() || isDisabled(*unit)) continue;
     assert(unit->owner()->getID() < 32);  // one bit per player
-    const int range = unit->isBlind() ? kBlindSight * 32 : type.sightRange();
-    found.push_back({unit->getPosition(), range, 1u << unit->owner()->getID()});
+    found.push_back({unit->getPosition(), sightRangeOf(*unit), 1u << unit->owner()->getID()});
   }
   return found;
 }

@@ -1,34 +1,28 @@
-// Energy: completed spellcasters gain 8/256 energy a frame up to their maximum, 200, or 250 with
-// their type's energy upgrade.
+// Energy: completed spellcasters gain 8/256 energy a frame up to their maximum, the type's or the
+// one its energy upgrade gives. A new caster starts with a quarter of its maximum however it came to
+// be, a Shield Battery with more.
 #include <algorithm>
 
 #include "host/rules/Activities.h"
 #include "host/rules/GameConstants.h"
+#include "host/rules/UpgradeEffects.h"
 #include "host/rules/WorldState.h"
 #include "host/world/World.h"
 
 namespace host::rules {
-namespace {
-
-struct EnergyUpgrade {
-  BWAPI::UnitType unit;
-  BWAPI::UpgradeType upgrade;
-};
-constexpr EnergyUpgrade kEnergyUpgrades[] = {
-    {BWAPI::UnitTypes::Terran_Science_Vessel, BWAPI::UpgradeTypes::Titan_Reactor},
-    {BWAPI::UnitTypes::Terran_Ghost, BWAPI::UpgradeTypes::Moebius_Reactor},
-    {BWAPI::UnitTypes::Terran_Wraith, BWAPI::UpgradeTypes::Apollo_Reactor},
-    {BWAPI::UnitTypes::Terran_Battlecruiser, BWAPI::UpgradeTypes::Colossus_Reactor},
-    {BWAPI::UnitTypes::Terran_Medic, BWAPI::UpgradeTypes::Caduceus_Reactor},
-};
-
-}  // namespace
 
 int maxEnergyOf(const HostUnit& unit) {
-  for (const EnergyUpgrade& entry : kEnergyUpgrades)
-    if (entry.unit == unit.getType() && unit.owner() != nullptr && unit.owner()->upgradeLevel(entry.upgrade) > 0)
-      return kUpgradedMaxEnergy;
-  return unit.getType().maxEnergy();
+  int upgraded = 0;
+  return hasUpgradeEffect(unit, BWAPI::UpgradeEffect::MaxEnergy, &upgraded) ? upgraded : unit.getType().maxEnergy();
+}
+
+void giveStartingEnergy(World& world, HostUnit& unit) {
+  // A quarter of an upgraded maximum keeps its fraction (62.5 of 250).
+  const int exact = unit.getType() == BWAPI::UnitTypes::Protoss_Shield_Battery
+                        ? kShieldBatteryStartingEnergy * kFixedOne
+                        : maxEnergyOf(unit) * kFixedOne / kStartingEnergyDivisor;
+  unit.setEnergy(exact / kFixedOne);
+  unitState(world, unit).energyFraction = exact % kFixedOne;
 }
 
 void stepEnergy(World& world, HostUnit& unit) {

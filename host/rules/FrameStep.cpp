@@ -80,6 +80,7 @@ void advanceFrame(World& world) {
     if (!unit->alive()) continue;
     countDownEffects(*unit);
     if (unit->isLoaded()) {
+      stepEnergy(world, *unit);  // casters inside a bunker or transport still regain energy
       if (!unit->transport()->alive()) stepTransport(world, *unit->transport());
       continue;
     }

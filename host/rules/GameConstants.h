@@ -55,8 +55,8 @@ constexpr int kRepairReach = 8;
 
 // ---- Energy ----
 constexpr int kEnergyRegenPerFrame = 8;  // in 1/256 energy
-constexpr int kUpgradedMaxEnergy = 250;
 constexpr int kStartingEnergyDivisor = 4;  // new casters start with a quarter of their maximum
+constexpr int kShieldBatteryStartingEnergy = 100;
 
 // ---- Siege Mode ----
 // (?) The switch is animation-driven and not in the game's tables; about two and a half seconds of

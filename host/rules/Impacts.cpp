@@ -151,7 +151,7 @@ double distanceToBox(BWAPI::Position from, BWAPI::Position to, const HostUnit& u
 void land(World& world, const Impact& impact) {
   const BWAPI::WeaponType weapon = impact.weapon;
   const BWAPI::ExplosionType explosion = weapon.explosionType();
-  if (isSpellExplosion(explosion)) return applySpell(world, impact.owner, weapon, impact.target, impact.at);
+  if (isSpellExplosion(explosion)) return applySpell(world, impact.source, impact.owner, weapon, impact.target, impact.at);
   if (weapon.bulletType() == BWAPI::BulletTypes::Subterranean_Spines) return spineLine(world, impact);
   if (weapon == BWAPI::WeaponTypes::Flame_Thrower) return flameBursts(world, impact);
   if (weapon.outerSplashRadius() > 0 && explosion != BWAPI::ExplosionTypes::Normal)

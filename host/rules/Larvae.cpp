@@ -63,7 +63,7 @@ void stepEgg(World& world, HostUnit& egg) {
   egg.setCompleted(true);
   provideSupply(world, egg);  // an Overlord adds its supply once it hatches
   egg.setHitPoints(type.maxHitPoints());
-  egg.setEnergy(startingEnergy(*egg.owner(), type));
+  giveStartingEnergy(world, egg);
   for (int extra = 1; extra < unitsPerEgg(type); ++extra) {
     HostUnit* twin = world.createUnit(egg.owner(), type, egg.getPosition());
     passSupply(world, egg, *twin, type.supplyRequired());

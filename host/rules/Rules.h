@@ -22,6 +22,10 @@ void advanceFrame(World& world);
 // players' units, with the show and hide events.
 void updateVision(World& world);
 
+// How far the unit sees now, in pixels: its type's sight or its owner's sight upgrade's, at most 4
+// tiles while a building is under construction and 2 while the unit is blind. Detectors detect as far.
+int sightRangeOf(const HostUnit& unit);
+
 // Which units stand in a building's way in the placement test: those the player knows of, when it
 // asks or gives the order, so that a site it has not seen is judged on the terrain and the map's
 // resources; or every unit there is, when the building goes down.

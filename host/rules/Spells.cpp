@@ -37,7 +37,7 @@ void restore(HostUnit& unit) {
   effects.irradiate = 0;
   effects.plague = 0;
   effects.blind = false;
-  effects.parasited = false;
+  effects.parasitedBy = 0;
 }
 
 int castRange(BWAPI::TechType tech) {
@@ -106,10 +106,12 @@ void stepCast(World& world, HostUnit& caster) {
 
 }  // namespace
 
-void applySpell(World& world, HostPlayer* owner, BWAPI::WeaponType weapon, HostUnit* target, BWAPI::Position position) {
+void applySpell(World& world, HostUnit* caster, HostPlayer* owner, BWAPI::WeaponType weapon, HostUnit* target,
+                BWAPI::Position position) {
   const BWAPI::ExplosionType explosion = weapon.explosionType();
   if (explosion == BWAPI::ExplosionTypes::EMP_Shockwave) {
     for (HostUnit* unit : unitsInSquare(world, position, kEmpHalfSide)) {
+      if (unit == caster) continue;
       setExactShields(world, *unit, 0);
       unit->setEnergy(0);
     }
@@ -136,8 +138,8 @@ void applySpell(World& world, HostPlayer* owner, BWAPI::WeaponType weapon, HostU
     effects.blind = true;
   } else if (explosion == BWAPI::ExplosionTypes::Restoration) {
     restore(*target);
-  } else if (explosion == BWAPI::ExplosionTypes::Parasite) {
-    effects.parasited = true;
+  } else if (explosion == BWAPI::ExplosionTypes::Parasite && owner != nullptr) {
+    effects.parasitedBy |= 1u << owner->getID();
   }
 }
 

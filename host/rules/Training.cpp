@@ -13,18 +13,13 @@
 
 namespace host::rules {
 
-int startingEnergy(const HostPlayer& owner, BWAPI::UnitType type) {
-  (void)owner;
-  return type.maxEnergy() / kStartingEnergyDivisor;
-}
-
 HostUnit* spawnUnit(World& world, HostPlayer* owner, BWAPI::UnitType type, const HostUnit& producer) {
   const MapData& map = world.map();
   const int x = std::clamp(producer.getPosition().x, type.dimensionLeft(), map.width * 32 - 1 - type.dimensionRight());
   const int y = std::clamp(producer.bottom() + kSpawnGap + type.dimensionUp(), type.dimensionUp(),
                            map.height * 32 - 1 - type.dimensionDown());
   HostUnit* unit = world.createUnit(owner, type, {x, y});
-  unit->setEnergy(startingEnergy(*owner, type));
+  giveStartingEnergy(world, *unit);
   announceCreate(world, *unit);
   return unit;
 }

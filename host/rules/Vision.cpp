@@ -1,13 +1,16 @@
 // Vision: every unit of a player lights the tiles within its sight range around its tile; a ground
-// unit sees no tile of higher ground than its own (air units see everything in range). Buildings
-// under construction see 4 tiles, blinded units 2. Tiles once seen stay explored. Each unit's lit
-// tiles are counted per player and redone only when the unit changes tile, range or owner, so still
-// units cost nothing. The viewer's interface shows another player's unit while it stands on a tile
-// the viewer sees; the show and hide events follow that.
+// unit sees no tile of higher ground than its own (air units see everything in range). Sight is the
+// type's or what the owner's sight upgrade gives; buildings under construction see 4 tiles, blinded
+// units 2. A parasited unit lights its tiles for the players who parasited it as well. Tiles once seen
+// stay explored. Each unit's lit tiles are counted per player and redone only when the unit changes
+// tile, range or the players it sees for, so still units cost nothing. The viewer's interface shows
+// another player's unit while it stands on a tile the viewer sees; the show and hide events follow that.
 #include <algorithm>
+#include <cstdint>
 
 #include "host/rules/GameConstants.h"
 #include "host/rules/Rules.h"
+#include "host/rules/UpgradeEffects.h"
 #include "host/rules/WorldState.h"
 #include "host/world/World.h"
 
@@ -18,7 +21,7 @@ namespace {
 int levelAt(const MapData& map, int x, int y) { return map.heightAt(x, y) / 2; }
 
 struct Sight {
-  const HostPlayer* player = nullptr;
+  std::uint32_t players = 0;  // a bit per player id: the owner, and those who parasited the unit
   int tileX = -1, tileY = -1, range = 0, level = 0;
   bool operator==(const Sight&) const = default;
 };
@@ -27,22 +30,19 @@ Sight sightOf(const World& world, const HostUnit& unit) {
   const HostPlayer* owner = unit.owner();
   if (!unit.alive() || unit.isLoaded() || owner == nullptr || owner->isNeutral()) return {};
   Sight sight;
-  sight.player = owner;
+  sight.players = (1u << owner->getID()) | unit.effects().parasitedBy;
   sight.tileX = unit.getPosition().x / 32;
   sight.tileY = unit.getPosition().y / 32;
-  sight.range = unit.getType().sightRange() / 32;
-  if (unit.getType().isBuilding() && !unit.isCompleted()) sight.range = std::min(sight.range, kUnderConstructionSight);
-  if (unit.isBlind()) sight.range = std::min(sight.range, kBlindSight);
+  sight.range = sightRangeOf(unit) / 32;
   sight.level = unit.getType().isFlyer() ? -1 : levelAt(world.map(), sight.tileX, sight.tileY);
   return sight;
 }
 
-// Adds `delta` sight to every tile the sight covers (marking them explored when adding).
-void light(World& world, const Sight& sight, int delta) {
-  if (sight.player == nullptr) return;
+// Adds `delta` sight to every tile the sight covers for one player (marking them explored when adding).
+void lightFor(World& world, const HostPlayer* player, const Sight& sight, int delta) {
   const MapData& map = world.map();
-  auto& visible = world.visibleGrid(sight.player);
-  auto& explored = world.exploredGrid(sight.player);
+  auto& visible = world.visibleGrid(player);
+  auto& explored = world.exploredGrid(player);
   const int r = sight.range;
   for (int dy = -r; dy <= r; ++dy) {
     const int y = sight.tileY + dy;
@@ -61,14 +61,20 @@ void light(World& world, const Sight& sight, int delta) {
   }
 }
 
+void light(World& world, const Sight& sight, int delta) {
+  if (sight.players == 0) return;
+  for (BWAPI::Player* player : world.players())
+    if ((sight.players & (1u << player->getID())) != 0) lightFor(world, static_cast<const HostPlayer*>(player), sight, delta);
+}
+
 void updateSight(World& world, HostUnit& unit) {
   UnitState& state = unitState(world, unit);
-  const Sight was{state.litPlayer, state.litTileX, state.litTileY, state.litRange, state.litLevel};
+  const Sight was{state.litPlayers, state.litTileX, state.litTileY, state.litRange, state.litLevel};
   const Sight now = sightOf(world, unit);
   if (was == now) return;
   light(world, was, -1);
   light(world, now, +1);
-  state.litPlayer = now.player;
+  state.litPlayers = now.players;
   state.litTileX = now.tileX, state.litTileY = now.tileY;
   state.litRange = now.range, state.litLevel = now.level;
 }
@@ -95,10 +101,19 @@ void updateViewerEvents(World& world) {
 
 }  // namespace
 
+int sightRangeOf(const HostUnit& unit) {
+  int range = unit.getType().sightRange();
+  int upgraded = 0;
+  if (hasUpgradeEffect(unit, BWAPI::UpgradeEffect::SightRange, &upgraded)) range = upgraded;
+  if (unit.getType().isBuilding() && !unit.isCompleted()) range = std::min(range, kUnderConstructionSight * 32);
+  if (unit.isBlind()) range = std::min(range, kBlindSight * 32);
+  return range;
+}
+
 void updateVision(World& world) {
   for (const auto& unit : world.allUnits()) {
     const UnitState& state = unitState(world, *unit);
-    if (!unit->alive() && state.litPlayer == nullptr) continue;
+    if (!unit->alive() && state.litPlayers == 0) continue;
     updateSight(world, *unit);
   }
   updateViewerEvents(world);

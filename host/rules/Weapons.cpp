@@ -1,44 +1,16 @@
 // What a unit can shoot, how far and how often: the type tables' weapons with the owner's range and
 // cooldown upgrades, the bunker's bonus for its passengers, Stim Packs and Ensnare.
 #include <algorithm>
-#include <vector>
 
 #include "host/rules/CombatConstants.h"
 #include "host/rules/CombatParts.h"
 #include "host/rules/CombatRules.h"
 #include "host/rules/CombatState.h"
+#include "host/rules/UpgradeEffects.h"
 #include "host/world/World.h"
 
 namespace host::rules {
 namespace {
-
-// The upgrades that name one unit type as theirs, by unit type id: a lookup on every shot must not walk
-// the whole upgrade table.
-const std::vector<BWAPI::UpgradeType>& upgradesOf(BWAPI::UnitType type) {
-  static const std::vector<std::vector<BWAPI::UpgradeType>> byUnit = [] {
-    std::vector<std::vector<BWAPI::UpgradeType>> table;
-    for (BWAPI::UpgradeType upgrade : BWAPI::UpgradeType::allUpgradeTypes()) {
-      const int unit = upgrade.data().effectUnit;
-      if (unit < 0) continue;
-      if (table.size() <= static_cast<std::size_t>(unit)) table.resize(static_cast<std::size_t>(unit) + 1);
-      table[static_cast<std::size_t>(unit)].push_back(upgrade);
-    }
-    return table;
-  }();
-  static const std::vector<BWAPI::UpgradeType> none;
-  const auto index = static_cast<std::size_t>(type.getID());
-  return index < byUnit.size() ? byUnit[index] : none;
-}
-
-bool hasUpgradeEffect(const HostUnit& unit, BWAPI::UpgradeEffect effect, int* amount = nullptr) {
-  if (unit.owner() == nullptr) return false;
-  for (BWAPI::UpgradeType upgrade : upgradesOf(unit.getType())) {
-    if (upgrade.effect() != effect || unit.owner()->upgradeLevel(upgrade) <= 0) continue;
-    if (amount != nullptr) *amount += upgrade.effectAmount();
-    return true;
-  }
-  return false;
-}
 
 bool inBunker(const HostUnit& unit) {
   return unit.transport() != nullptr && unit.transport()->getType() == BWAPI::UnitTypes::Terran_Bunker;
@@ -107,7 +79,9 @@ bool canStrike(const World& world, const HostPlayer* owner, BWAPI::WeaponType we
 }
 
 bool canAttack(const World& world, const HostUnit& unit, const HostUnit& target) {
-  return &unit != &target && canStrike(world, unit.owner(), weaponAgainst(unit, target), target);
+  // Only what the player sees: being shot at from unseen high ground shows nothing.
+  return &unit != &target && world.knows(unit.owner(), &target) &&
+         canStrike(world, unit.owner(), weaponAgainst(unit, target), target);
 }
 
 bool isDisabled(const HostUnit& unit) { return unit.isLockedDown(); }

@@ -56,8 +56,8 @@ struct UnitState {
   HostUnit* larvaParent = nullptr;      // (larvae) the hatchery that grew it
   std::vector<HostUnit*> larvae;        // (hatcheries) the larvae it grew, pruned as they morph or die
 
-  // ---- Vision: where this unit lit its owner's grid ----
-  const HostPlayer* litPlayer = nullptr;
+  // ---- Vision: where this unit lit the grids of its players (its owner, and any who parasited it) ----
+  std::uint32_t litPlayers = 0;  // a bit per player id
   int litTileX = -1, litTileY = -1;
   int litRange = 0;   // tiles
   int litLevel = 0;   // the ground level it sees from, or -1 for everything (air)

@@ -2,6 +2,7 @@
 // A unit of the host's world. It answers the game interface for the world's viewing player (the
 // bot's): a unit the viewer cannot see answers exists() == false, as in the real game. Every unit
 // object lives as long as its world, so a handle stays valid after the unit died.
+#include <cstdint>
 #include <list>
 #include <vector>
 
@@ -24,7 +25,7 @@ struct StatusEffects {
   int defensiveMatrix = 0;
   int defensiveMatrixHitPoints = 0;
   bool blind = false;         // Optical Flare lasts for good
-  bool parasited = false;     // seen by the player who cast it; kept simple: by everyone's enemy
+  std::uint32_t parasitedBy = 0;  // the players (a bit per id) who parasited it: they share its sight
   int healedThisFrame = 0;    // frames since a medic last healed it (being healed while > 0)
 };
 
@@ -73,7 +74,7 @@ class HostUnit final : public BWAPI::Unit {
   bool isEnsnared() const override { return effects_.ensnare > 0; }
   bool isIrradiated() const override { return effects_.irradiate > 0; }
   bool isLockedDown() const override { return effects_.lockdown > 0; }
-  bool isParasited() const override { return effects_.parasited; }
+  bool isParasited() const override { return effects_.parasitedBy != 0; }
   bool isPlagued() const override { return effects_.plague > 0; }
   bool isDefenseMatrixed() const override { return effects_.defensiveMatrix > 0; }
 

@@ -80,3 +80,16 @@ TEST(Detection, UnfinishedDetectorsDetectNothingAndVisibleUnitsAreAlwaysDetected
 }
 
 }  // namespace
+
+TEST(Detection, ASightUpgradeLengthensItsDetectorsReach) {
+  for (const bool upgraded : {false, true}) {
+    fight::FightScenario s;
+    host::HostUnit* overlord = s.theirs(UnitTypes::Zerg_Overlord, {200, 1000});
+    const int reach = UpgradeTypes::Antennae.effectAmount();
+    host::HostUnit* ghost = s.ours(UnitTypes::Terran_Ghost, {overlord->getPosition().x + reach - 8, 1000});
+    ghost->setCloaked(true);
+    if (upgraded) s.enemy()->setUpgradeLevel(UpgradeTypes::Antennae, 1);
+    host::rules::updateDetection(s.world());
+    EXPECT_EQ(host::rules::isDetectedBy(s.world(), *ghost, s.enemy()), upgraded) << upgraded;
+  }
+}

@@ -88,7 +88,8 @@ TEST(Spells, RestorationLiftsEveryAffliction) {
   medic->setEnergy(60);
   host::StatusEffects& effects = tank->effects();
   effects.lockdown = effects.ensnare = effects.irradiate = effects.plague = 500;
-  effects.blind = effects.parasited = true;
+  effects.blind = true;
+  effects.parasitedBy = 1u << s.enemy()->getID();
   EXPECT_TRUE(medic->useTech(TechTypes::Restoration, tank));
   s.runUntil([&] { return !tank->isLockedDown(); }, 30);
   EXPECT_FALSE(tank->isLockedDown() || tank->isEnsnared() || tank->isIrradiated() || tank->isPlagued() ||
@@ -157,6 +158,19 @@ TEST(Spells, EmpTakesShieldsAndEnergy) {
   EXPECT_EQ(templar->getEnergy(), 0);
   EXPECT_EQ(zealot->getHitPoints(), 100);
   EXPECT_NEAR(vessel->getEnergy(), 150 - TechTypes::EMP_Shockwave.energyCost(), 1);  // it regenerates meanwhile
+}
+
+TEST(Spells, EmpSparesOnlyItsCaster) {
+  fight::FightScenario s;
+  s.self()->setResearched(TechTypes::EMP_Shockwave, true);
+  host::HostUnit* vessel = s.ours(UnitTypes::Terran_Science_Vessel, {300, 300});
+  vessel->setEnergy(150);
+  host::HostUnit* ghost = s.ours(UnitTypes::Terran_Ghost, {320, 300});  // its own side's units are not spared
+  ghost->setEnergy(100);
+  EXPECT_TRUE(vessel->useTech(TechTypes::EMP_Shockwave, Position(310, 300)));
+  s.runUntil([&] { return ghost->getEnergy() == 0; }, 60);
+  EXPECT_EQ(ghost->getEnergy(), 0);
+  EXPECT_NEAR(vessel->getEnergy(), 150 - TechTypes::EMP_Shockwave.energyCost(), 1);
 }
 
 TEST(Spells, ScannerSweepRevealsHiddenUnitsForItsTime) {

@@ -88,6 +88,38 @@ TEST(Bunkers, LoadUpToFourInfantryWhoLeaveTheMap) {
   EXPECT_TRUE(marines[0]->exists());
 }
 
+TEST(Bunkers, TheInfantryOfAFallenBunkerStepOutSideBySideAroundIt) {
+  host::Scenario s(host::openMap(30, 30));
+  host::HostUnit* bunker = s.add(UnitTypes::Terran_Bunker, {10, 10});
+  // Someone already stands below the bunker, where the first one out would go.
+  host::HostUnit* bystander = s.addAt(UnitTypes::Terran_SCV, {bunker->getPosition().x, bunker->bottom() + 12});
+  std::vector<host::HostUnit*> marines;
+  for (int i = 0; i < 4; ++i) {
+    marines.push_back(s.add(UnitTypes::Terran_Marine, {10 + i, 16}));
+    ASSERT_TRUE(marines.back()->load(bunker));
+  }
+  s.step(200);
+  ASSERT_EQ(bunker->getLoadedUnits().size(), 4u);
+  const int left = bunker->left(), top = bunker->top(), right = bunker->right(), bottom = bunker->bottom();
+  s.world().killUnit(bunker);
+  s.step();
+  const auto overlap = [](const host::HostUnit* a, const host::HostUnit* b) {
+    return a->left() < b->right() && b->left() < a->right() && a->top() < b->bottom() && b->top() < a->bottom();
+  };
+  constexpr int kNear = 32;  // within a tile of the bunker's box
+  for (std::size_t i = 0; i < marines.size(); ++i) {
+    const host::HostUnit* marine = marines[i];
+    SCOPED_TRACE(i);
+    ASSERT_FALSE(marine->isLoaded());
+    const bool inside = marine->left() < right && left < marine->right() && marine->top() < bottom && top < marine->bottom();
+    EXPECT_FALSE(inside);
+    EXPECT_TRUE(marine->right() >= left - kNear && marine->left() <= right + kNear && marine->bottom() >= top - kNear &&
+                marine->top() <= bottom + kNear);
+    EXPECT_FALSE(overlap(marine, bystander));
+    for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(overlap(marine, marines[j])) << "with " << j;
+  }
+}
+
 TEST(Bunkers, OwnLoadedInfantryStayKnownAndOthersAreHidden) {
   host::Scenario s(host::openMap(30, 30));
   host::HostPlayer* enemy = s.enemy();

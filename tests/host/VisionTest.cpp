@@ -112,3 +112,43 @@ TEST(Vision, EnemyUnitsExistOnlyOnVisibleTiles) {
   EXPECT_EQ(Broodwar->getUnitsOnTile(40, 10).size(), 0u);
   EXPECT_EQ(Broodwar->getUnitsOnTile(9, 10).size(), 1u);
 }
+
+TEST(Vision, SightUpgradesLengthenTheirUnitsSight) {
+  for (UpgradeType upgrade : UpgradeType::allUpgradeTypes()) {
+    if (upgrade.effect() != UpgradeEffect::SightRange || upgrade.data().effectUnit < 0) continue;
+    const UnitType type(upgrade.data().effectUnit);
+    SCOPED_TRACE(type.getName());
+    for (const bool upgraded : {false, true}) {
+      host::Scenario s(host::openMap(60, 20));
+      s.setRevealAll(false);
+      s.add(type, {5, 10});
+      if (upgraded) s.self()->setUpgradeLevel(upgrade, 1);
+      s.world().updateVision();
+      EXPECT_TRUE(Broodwar->isVisible(5 + type.sightRange() / 32, 10));
+      EXPECT_EQ(Broodwar->isVisible(5 + upgrade.effectAmount() / 32, 10), upgraded);
+    }
+  }
+}
+
+TEST(Vision, AParasitedUnitShowsItsSurroundingsToTheCastersPlayer) {
+  host::Scenario s(host::openMap(60, 20));
+  s.setRevealAll(false);
+  host::HostUnit* queen = s.add(UnitTypes::Zerg_Queen, {5, 10}, s.enemy());
+  queen->setEnergy(TechTypes::Parasite.energyCost());
+  host::HostUnit* marine = s.add(UnitTypes::Terran_Marine, {12, 10});
+  marine->effects().lockdown = 200;  // it neither shoots the queen nor walks off before the spell lands
+  const TilePosition far(45, 10);
+  EXPECT_FALSE(s.world().isVisible(s.enemy(), far));
+  ASSERT_TRUE(s.world().issue(*queen, {.kind = host::OrderKind::UseTechOnUnit, .target = marine,
+                                       .tech = TechTypes::Parasite}));
+  s.step(100);
+  ASSERT_TRUE(marine->isParasited());
+  marine->effects().lockdown = 0;
+  ASSERT_TRUE(marine->move(Position(far) + Position(16, 16)));
+  s.step(300);
+  EXPECT_TRUE(s.world().isVisible(s.enemy(), far));
+  // Once it is lifted (Restoration), that sight is gone.
+  marine->effects().parasitedBy = 0;
+  s.step();
+  EXPECT_FALSE(s.world().isVisible(s.enemy(), far));
+}

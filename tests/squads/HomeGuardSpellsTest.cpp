@@ -124,7 +124,7 @@ void afflict(host::HostUnit* unit, Effect effect) {
     case Effect::Irradiated: e.irradiate = 1000; break;
     case Effect::Plagued: e.plague = 1000; break;
     case Effect::Ensnared: e.ensnare = 1000; break;
-    case Effect::Parasited: e.parasited = true; break;
+    case Effect::Parasited: e.parasitedBy = 1; break;
   }
 }
 
