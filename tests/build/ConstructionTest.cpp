@@ -398,6 +398,48 @@ TEST_F(ProductionWorld, BuildRefineryChoosesTheNearestGeyser) {
   }
 }
 
+// While the home Command Center stands, the geyser is measured from it, wherever the worker is: here
+// the only worker is a scout beside the natural's geyser. Ties keep the first geyser (the home one).
+TEST_F(ProductionWorld, BuildRefineryMeasuresFromTheHomeCommandCenter) {
+  const Position homeCentre = homeGeyser->getPosition();
+  const Position naturalCentre = naturalGeyser->getPosition();
+  ASSERT_EQ(homeCentre.y, naturalCentre.y);
+  const int middle = (homeCentre.x + naturalCentre.x) / 2;
+  host::HostUnit* scout = s.addAt(UnitTypes::Terran_SCV, {naturalCentre.x, naturalCentre.y + 100});
+  struct Row {
+    int commandCenterX;
+    TilePosition geyser;
+  };
+  for (const Row& row : {Row{middle, kHomeGeyserTile}, Row{middle + 1, kNaturalGeyserTile},
+                         Row{middle - 1, kHomeGeyserTile}}) {
+    host::HostUnit* commandCenter = s.addAt(UnitTypes::Terran_Command_Center, {row.commandCenterX, homeCentre.y + 300});
+    manager->homeCommandCenter = commandCenter;
+    scout->setActivity(host::Activity::Idle);
+    s.clearLog();
+    setStock(151, 0);
+    manager->buildRefinery(nullptr);
+    EXPECT_EQ(onlyBuildOrder().tile, row.geyser) << "Command Center at x " << row.commandCenterX;
+    s.world().killUnit(commandCenter);
+  }
+}
+
+// Once the home Command Center is gone, the worker's nearest geyser is taken again.
+TEST_F(ProductionWorld, BuildRefineryWithoutItsHomeCommandCenterMeasuresFromTheWorker) {
+  host::HostUnit* commandCenter = add(UnitTypes::Terran_Command_Center, kHomeBaseTile);
+  manager->homeCommandCenter = commandCenter;
+  host::HostUnit* scout =
+      s.addAt(UnitTypes::Terran_SCV, {naturalGeyser->getPosition().x, naturalGeyser->getPosition().y + 100});
+  setStock(151, 0);
+  manager->buildRefinery(nullptr);
+  EXPECT_EQ(onlyBuildOrder().tile, kHomeGeyserTile);
+
+  s.world().killUnit(commandCenter);
+  scout->setActivity(host::Activity::Idle);
+  s.clearLog();
+  manager->buildRefinery(nullptr);
+  EXPECT_EQ(onlyBuildOrder().tile, kNaturalGeyserTile);
+}
+
 TEST_F(ProductionWorld, BuildRefineryWithoutGeysersOrdersNothing) {
   s.world().killUnit(homeGeyser);
   s.world().killUnit(naturalGeyser);
