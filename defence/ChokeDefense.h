@@ -29,6 +29,9 @@ class ChokeDefense {
 
   // ---- Tiles of the line (new objects owned by the caller, or null) ----
 
+  // Whether the search found a line. Only a defence with a line has bunker, turret and tank tiles.
+  bool hasLine() const { return bunkerTile != nullptr; }
+
   // The first tile of the line on which no Bunker stands and the game takes one; null before the
   // analysis, without a line, or when no tile of the three qualifies.
   std::unique_ptr<BWAPI::TilePosition> getBunkerPosition();
