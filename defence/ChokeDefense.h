@@ -46,6 +46,11 @@ class ChokeDefense {
   // The three bunker tiles of a line of the layout whose first bunker stands at `first`, in the order
   // they are filled.
   static std::array<BWAPI::TilePosition, 3> lineTiles(int layout, BWAPI::TilePosition first);
+  // Whether a new Bunker or Missile Turret of the bot may have been built for this defence: always
+  // without a line; with a line, when it stands on the line's ground or the line still has a free
+  // site of its kind that the game takes. The production pass passes over a line that the game
+  // refuses at every free site, so a building elsewhere was meant for another defence or the ring.
+  bool mayBeBuiltFor(BWAPI::Unit* building);
   // Whether the rectangle of tiles from `topLeft`, `width` by `height`, covers ground of one of the
   // line's three bunker sites or two turret sites; false without a line. The bot's other buildings
   // keep off these sites: the line is searched once, and a building on it would stand there for good.
