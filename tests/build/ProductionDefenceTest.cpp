@@ -134,25 +134,27 @@ TEST_P(BunkerStep, ServesTheFirstDefenceThatNeedsOne) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Choice, BunkerStep,
-                         ::testing::Values(BunkerCase{"MainFirst", 0, 0, 151, 0, 0, Served::Main},
-                                           BunkerCase{"MainFullThenNatural", 3, 2, 151, 5, 0, Served::Natural},
-                                           BunkerCase{"BothFull", 3, 3, 1000, 6, 0, Served::Nobody},
-                                           BunkerCase{"NaturalWithoutMain", -1, 0, 151, 0, 0, Served::Natural},
-                                           BunkerCase{"NoDefenceYet", -1, -1, 1000, 0, 0, Served::Nobody},
-                                           BunkerCase{"HundredFiftyMinerals", 0, 0, 150, 0, 0, Served::Nobody},
-                                           BunkerCase{"EnoughOwned", 0, 0, 1000, 7, 0, Served::Nobody},
-                                           BunkerCase{"LatchRaised", 0, 0, 1000, 0, 1, Served::Nobody},
-                                           // The main has no tile to offer: the natural is not tried.
-                                           BunkerCase{"MainWithoutALineIsStillChosen", 0, 0, 151, 0, 0, Served::Main, Line::None},
-                                           BunkerCase{"NaturalWithoutALine", 3, 0, 151, 3, 0, Served::Natural, Line::Open, Line::None},
-                                           // The game refuses every site of the main's line: the natural is served in its place,
-                                           // and when it has no tile either, the pass says so once.
-                                           BunkerCase{"RefusedMainPassesToTheNatural", 0, 0, 151, 0, 0, Served::Natural, Line::Refused},
-                                           BunkerCase{"RefusedMainThenNaturalWithoutALine", 0, 0, 151, 0, 0, Served::Natural, Line::Refused, Line::None},
-                                           BunkerCase{"RefusedMainAndRefusedNatural", 0, 0, 151, 0, 0, Served::Natural, Line::Refused, Line::Refused},
-                                           BunkerCase{"RefusedMainAndAFullNatural", 0, 3, 151, 3, 0, Served::Main, Line::Refused}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Choice, BunkerStep,
+    ::testing::Values(
+        BunkerCase{"MainFirst", 0, 0, 151, 0, 0, Served::Main},
+        BunkerCase{"MainFullThenNatural", 3, 2, 151, 5, 0, Served::Natural},
+        BunkerCase{"BothFull", 3, 3, 1000, 6, 0, Served::Nobody},
+        BunkerCase{"NaturalWithoutMain", -1, 0, 151, 0, 0, Served::Natural},
+        BunkerCase{"NoDefenceYet", -1, -1, 1000, 0, 0, Served::Nobody},
+        BunkerCase{"HundredFiftyMinerals", 0, 0, 150, 0, 0, Served::Nobody},
+        BunkerCase{"EnoughOwned", 0, 0, 1000, 7, 0, Served::Nobody},
+        BunkerCase{"LatchRaised", 0, 0, 1000, 0, 1, Served::Nobody},
+        // The main has no tile to offer: the natural is not tried.
+        BunkerCase{"MainWithoutALineIsStillChosen", 0, 0, 151, 0, 0, Served::Main, Line::None},
+        BunkerCase{"NaturalWithoutALine", 3, 0, 151, 3, 0, Served::Natural, Line::Open, Line::None},
+        // The game refuses every site of the main's line: the natural is served in its place, and
+        // when it has no tile either, the pass says so once.
+        BunkerCase{"RefusedMainPassesToTheNatural", 0, 0, 151, 0, 0, Served::Natural, Line::Refused},
+        BunkerCase{"RefusedMainThenNaturalWithoutALine", 0, 0, 151, 0, 0, Served::Natural, Line::Refused, Line::None},
+        BunkerCase{"RefusedMainAndRefusedNatural", 0, 0, 151, 0, 0, Served::Natural, Line::Refused, Line::Refused},
+        BunkerCase{"RefusedMainAndAFullNatural", 0, 3, 151, 3, 0, Served::Main, Line::Refused}),
+    CaseName());
 
 // A line whose three tiles the game refuses (the home geyser covers two, the third lies off the map)
 // gets no order that would fail on every pass: the pass says it has no tile.

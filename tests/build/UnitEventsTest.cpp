@@ -315,6 +315,7 @@ class TurretRegistration : public UnitEvents, public ::testing::WithParamInterfa
 TEST_P(TurretRegistration, MainThenRingThenNatural) {
   const TurretCase& c = GetParam();
   if (c.mainTurrets >= 0) fillUnits((manager->mainDefense = defence())->turrets, c.mainTurrets, 0, Types::Terran_Missile_Turret);
+  // A natural made afterwards searches its own line around the depots.
   if (c.mainSitesRefused) blockSites(*manager->mainDefense, Types::Terran_Missile_Turret);
   manager->antiAir = std::make_unique<GrupoAntiaereo>(home);
   manager->antiAir->capacity = c.ringWants ? 1 : 0;
