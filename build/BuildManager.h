@@ -43,7 +43,8 @@ class BuildManager {
 
   // ---- Construction orders ----
   void buildAt(const BWAPI::TilePosition& tile, int unitTypeId);
-  // A null tile lets it choose the geyser.
+  // A null tile lets it choose the geyser: the one nearest the home Command Center while that still
+  // exists, else the one nearest the worker; ties keep the first in the host's order.
   void buildRefinery(const BWAPI::TilePosition* geyserTile);
 
   // ---- Placement ----

@@ -73,9 +73,12 @@ void BuildManager::buildRefinery(const BWAPI::TilePosition* geyserTile) {
   if (geyserTile != nullptr) {
     tile = *geyserTile;
   } else {
+    // The geyser is measured from the main's Command Center while it stands: the free worker may be
+    // the scout, across the map, and gas fetched from a far geyser costs the workers that walk there.
+    BWAPI::Unit* from = homeCommandCenter != nullptr && homeCommandCenter->exists() ? homeCommandCenter : worker;
     BWAPI::Unit* nearest = nullptr;
     for (BWAPI::Unit* geyser : BWAPI::Broodwar->getGeysers())
-      if (nearest == nullptr || worker->getDistance(geyser) < worker->getDistance(nearest)) nearest = geyser;
+      if (nearest == nullptr || from->getDistance(geyser) < from->getDistance(nearest)) nearest = geyser;
     if (nearest == nullptr) return;
     tile = nearest->getTilePosition();
   }

@@ -60,23 +60,28 @@ void buildRingTurret(BuildManager& manager) {
 
 }  // namespace
 
+// The main defence first, then the natural. A defence whose line the game refuses at every free site
+// can take no bunker there, so the natural is served in its place; a defence whose search found no
+// line is still served, and has no tile to give. When the defence that would be served has none, the
+// pass says so.
 void produceBunker(BuildManager& manager) {
-  ChokeDefense* defence = nullptr;
-  if (wantsBunker(manager, manager.mainDefense.get()))
-    defence = manager.mainDefense.get();
-  else if (wantsBunker(manager, manager.naturalDefense.get()))
-    defence = manager.naturalDefense.get();
-  else
-    return;
-  const std::unique_ptr<BWAPI::TilePosition> tile = defence->getBunkerPosition();
-  if (tile != nullptr)
-    manager.buildAt(*tile, BWAPI::UnitTypes::Terran_Bunker.getID());
-  else
-    BWAPI::Broodwar->printf("ERROR: No encuentro posicion para construir el bunker");
+  bool wanted = false;
+  for (ChokeDefense* defence : {manager.mainDefense.get(), manager.naturalDefense.get()}) {
+    if (!wantsBunker(manager, defence)) continue;
+    wanted = true;
+    const std::unique_ptr<BWAPI::TilePosition> tile = defence->getBunkerPosition();
+    if (tile != nullptr) {
+      manager.buildAt(*tile, BWAPI::UnitTypes::Terran_Bunker.getID());
+      return;
+    }
+    if (!defence->hasLine()) break;
+  }
+  if (wanted) BWAPI::Broodwar->printf("ERROR: No encuentro posicion para construir el bunker");
 }
 
 // The main chokepoint first, then the ring, then the natural: only the first branch whose tests pass
-// is tried, whatever comes of it.
+// is tried, whatever comes of it. A main line whose free turret sites the game all refuses fails the
+// main's tests, so the ring and the natural are not held up for good behind it.
 void produceMissileTurret(BuildManager& manager) {
   if (!ownsSome(manager, TerranUnitSlot::EngineeringBay) ||
       manager.owned[TerranUnitSlot::MissileTurret] >= turretTarget(manager))
@@ -85,9 +90,14 @@ void produceMissileTurret(BuildManager& manager) {
   ChokeDefense* naturalDefense = manager.naturalDefense.get();
   if (mainDefense != nullptr && mainDefense->countTurrets() < kTurretsPerDefence && hasStock(kTurretStock) &&
       latchClear(manager)) {
-    buildTurretAt(manager, mainDefense->getTurretPosition());
-  } else if (manager.antiAir != nullptr && mainHoldsTanks(manager) && manager.antiAir->needsTurret() &&
-             hasStock(kTurretStock) && latchClear(manager)) {
+    const std::unique_ptr<BWAPI::TilePosition> tile = mainDefense->getTurretPosition();
+    if (tile != nullptr || !mainDefense->hasLine()) {
+      buildTurretAt(manager, tile);
+      return;
+    }
+  }
+  if (manager.antiAir != nullptr && mainHoldsTanks(manager) && manager.antiAir->needsTurret() &&
+      hasStock(kTurretStock) && latchClear(manager)) {
     buildRingTurret(manager);
   } else if (naturalDefense != nullptr && mainHoldsTanks(manager) &&
              naturalDefense->countTurrets() < kTurretsPerDefence && hasStock(kTurretStock) && latchClear(manager)) {

@@ -40,11 +40,17 @@ ChokeDefense* wantingMarines(const std::unique_ptr<ChokeDefense>& defence) {
 ChokeDefense* wantingTanks(const std::unique_ptr<ChokeDefense>& defence) {
   return defence != nullptr && defence->needsTanks() ? defence.get() : nullptr;
 }
-ChokeDefense* wantingBunkers(const std::unique_ptr<ChokeDefense>& defence) {
-  return defence != nullptr && defence->countBunkers() < kDefenceBunkers ? defence.get() : nullptr;
+// A new bunker or turret goes to a defence that wants one and may have had it built (see
+// mayBeBuiltFor): a line the game refuses gave its turn to the next defence or the ring.
+ChokeDefense* wantingBunker(const std::unique_ptr<ChokeDefense>& defence, BWAPI::Unit* bunker) {
+  return defence != nullptr && defence->countBunkers() < kDefenceBunkers && defence->mayBeBuiltFor(bunker)
+             ? defence.get()
+             : nullptr;
 }
-ChokeDefense* wantingTurrets(const std::unique_ptr<ChokeDefense>& defence) {
-  return defence != nullptr && defence->countTurrets() < kDefenceTurrets ? defence.get() : nullptr;
+ChokeDefense* wantingTurret(const std::unique_ptr<ChokeDefense>& defence, BWAPI::Unit* turret) {
+  return defence != nullptr && defence->countTurrets() < kDefenceTurrets && defence->mayBeBuiltFor(turret)
+             ? defence.get()
+             : nullptr;
 }
 
 // The first of the two defences that wants the unit, or null.
@@ -109,14 +115,15 @@ void BuildManager::assignToGroup(BWAPI::Unit* unit) {
 void BuildManager::registerUnit(BWAPI::Unit* unit) {
   const BWAPI::UnitType type = unit->getType();
   if (type == Types::Terran_Bunker) {
-    if (ChokeDefense* defence = firstWanting(mainDefense, naturalDefense, wantingBunkers)) defence->addDefender(unit);
+    const auto wants = [unit](const std::unique_ptr<ChokeDefense>& defence) { return wantingBunker(defence, unit); };
+    if (ChokeDefense* defence = firstWanting(mainDefense, naturalDefense, wants)) defence->addDefender(unit);
   } else if (type == Types::Terran_Missile_Turret) {
     // The main entrance first, then the ring around home, then the natural.
-    if (ChokeDefense* defence = wantingTurrets(mainDefense))
+    if (ChokeDefense* defence = wantingTurret(mainDefense, unit))
       defence->addDefender(unit);
     else if (antiAir != nullptr && antiAir->needsTurret())
       antiAir->addTurret(unit);
-    else if (ChokeDefense* natural = wantingTurrets(naturalDefense))
+    else if (ChokeDefense* natural = wantingTurret(naturalDefense, unit))
       natural->addDefender(unit);
   }
 }

@@ -191,6 +191,13 @@ bool ChokeDefense::coversLineSite(BWAPI::TilePosition topLeft, int width, int he
   return false;
 }
 
+bool ChokeDefense::mayBeBuiltFor(BWAPI::Unit* building) {
+  if (!hasLine()) return true;
+  const BWAPI::UnitType type = building->getType();
+  if (coversLineSite(building->getTilePosition(), type.tileWidth(), type.tileHeight())) return true;
+  return (type == BWAPI::UnitTypes::Terran_Bunker ? getBunkerPosition() : getTurretPosition()) != nullptr;
+}
+
 bool ChokeDefense::replaceDeadTank(BWAPI::Unit* tank) {
   for (auto& [spot, holder] : tanks) {
     if (holder == nullptr || !holder->exists()) {

@@ -29,6 +29,9 @@ class ChokeDefense {
 
   // ---- Tiles of the line (new objects owned by the caller, or null) ----
 
+  // Whether the search found a line. Only a defence with a line has bunker, turret and tank tiles.
+  bool hasLine() const { return bunkerTile != nullptr; }
+
   // The first tile of the line on which no Bunker stands and the game takes one; null before the
   // analysis, without a line, or when no tile of the three qualifies.
   std::unique_ptr<BWAPI::TilePosition> getBunkerPosition();
@@ -48,6 +51,11 @@ class ChokeDefense {
   // the chokepoint; otherwise on the side the region's quarter of the map gives. Needs a region, and
   // for the own side a chokepoint.
   std::array<BWAPI::TilePosition, 2> turretTiles(int layout, BWAPI::TilePosition first, bool ownSide) const;
+  // Whether a new Bunker or Missile Turret of the bot may have been built for this defence: always
+  // without a line; with a line, when it stands on the line's ground or the line still has a free
+  // site of its kind that the game takes. The production pass passes over a line that the game
+  // refuses at every free site, so a building elsewhere was meant for another defence or the ring.
+  bool mayBeBuiltFor(BWAPI::Unit* building);
   // Whether the rectangle of tiles from `topLeft`, `width` by `height`, covers ground of one of the
   // line's three bunker sites or two turret sites; false without a line. The bot's other buildings
   // keep off these sites: the line is searched once, and a building on it would stand there for good.

@@ -376,26 +376,51 @@ TEST_F(ProductionWorld, BuildRefineryUsesTheGivenTile) {
   EXPECT_EQ(order.unitType, UnitTypes::Terran_Refinery);
 }
 
-// Without a tile the nearest geyser to the worker is taken; at equal distance the first in the host's
-// order (the home geyser, made first).
+// Without a tile the geyser nearest to the home Command Center is taken while it stands, else the
+// one nearest to the worker; at equal distance the first in the host's order (the home geyser, made
+// first). When the Command Center measures, the only worker is a scout beside the natural's geyser.
 TEST_F(ProductionWorld, BuildRefineryChoosesTheNearestGeyser) {
   const Position homeCentre = homeGeyser->getPosition();
   const Position naturalCentre = naturalGeyser->getPosition();
   ASSERT_EQ(homeCentre.y, naturalCentre.y);
   const int middle = (homeCentre.x + naturalCentre.x) / 2;
   struct Row {
-    int workerX;
+    int x;  // of the unit that measures
     TilePosition geyser;
   };
-  for (const Row& row : {Row{middle, kHomeGeyserTile}, Row{middle + 1, kNaturalGeyserTile},
-                         Row{middle - 1, kHomeGeyserTile}}) {
-    host::HostUnit* worker = s.addAt(UnitTypes::Terran_SCV, {row.workerX, homeCentre.y + 300});
-    s.clearLog();
-    setStock(151, 0);
-    manager->buildRefinery(nullptr);
-    EXPECT_EQ(onlyBuildOrder().tile, row.geyser) << "worker at x " << row.workerX;
-    s.world().killUnit(worker);
+  for (const bool fromCommandCenter : {false, true}) {
+    for (const Row& row : {Row{middle, kHomeGeyserTile}, Row{middle + 1, kNaturalGeyserTile},
+                           Row{middle - 1, kHomeGeyserTile}}) {
+      const UnitType measuring = fromCommandCenter ? UnitTypes::Terran_Command_Center : UnitTypes::Terran_SCV;
+      host::HostUnit* measurer = s.addAt(measuring, {row.x, homeCentre.y + 300});
+      host::HostUnit* worker =
+          fromCommandCenter ? s.addAt(UnitTypes::Terran_SCV, {naturalCentre.x, naturalCentre.y + 100}) : measurer;
+      manager->homeCommandCenter = fromCommandCenter ? measurer : nullptr;
+      s.clearLog();
+      setStock(151, 0);
+      manager->buildRefinery(nullptr);
+      EXPECT_EQ(onlyBuildOrder().tile, row.geyser) << measuring.getName() << " at x " << row.x;
+      s.world().killUnit(measurer);
+      s.world().killUnit(worker);
+    }
   }
+}
+
+// Once the home Command Center is gone, the worker's nearest geyser is taken again.
+TEST_F(ProductionWorld, BuildRefineryWithoutItsHomeCommandCenterMeasuresFromTheWorker) {
+  host::HostUnit* commandCenter = add(UnitTypes::Terran_Command_Center, kHomeBaseTile);
+  manager->homeCommandCenter = commandCenter;
+  host::HostUnit* scout =
+      s.addAt(UnitTypes::Terran_SCV, {naturalGeyser->getPosition().x, naturalGeyser->getPosition().y + 100});
+  setStock(151, 0);
+  manager->buildRefinery(nullptr);
+  EXPECT_EQ(onlyBuildOrder().tile, kHomeGeyserTile);
+
+  s.world().killUnit(commandCenter);
+  scout->setActivity(host::Activity::Idle);
+  s.clearLog();
+  manager->buildRefinery(nullptr);
+  EXPECT_EQ(onlyBuildOrder().tile, kNaturalGeyserTile);
 }
 
 TEST_F(ProductionWorld, BuildRefineryWithoutGeysersOrdersNothing) {

@@ -3,6 +3,7 @@
 // tiles are the defences' own answers; the tests check who is served and on what gates.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ProductionWorld.h"
@@ -20,8 +21,20 @@ constexpr const char* kNoBunkerTile = "ERROR: No encuentro posicion para constru
 // First bunker tiles of the two lines, horizontal rows well apart.
 constexpr TilePosition kMainLine{8, 20};
 constexpr TilePosition kNaturalLine{30, 40};
+// A row in the unbuildable corner: the game refuses its three bunker sites and its two turret sites
+// (unbuildable ground, or off the map), for good.
+constexpr TilePosition kRefusedLine{59, 1};
 
 enum class Served { Nobody, Main, Ring, Natural };
+// What a defence's search left it: a line the game takes, no line at all, or a line the game refuses
+// at every site.
+enum class Line { Open, None, Refused };
+
+// The first bunker tile of a line of the kind: `open` where the game takes the line, null for none.
+const TilePosition* firstTile(Line line, const TilePosition& open) {
+  if (line == Line::None) return nullptr;
+  return line == Line::Open ? &open : &kRefusedLine;
+}
 
 }  // namespace
 
@@ -67,32 +80,39 @@ struct BunkerCase {
   int ownedBunkers;
   int latch;
   Served served;
-  // A defence whose search found no line has no tile to offer: the pass says so.
-  bool mainLine = true;
-  bool naturalLine = true;
+  // A served defence without a line the game takes has no tile to offer: the pass says so.
+  Line mainLine = Line::Open;
+  Line naturalLine = Line::Open;
 };
 
 class BunkerStep : public DefenceWorld, public ::testing::WithParamInterface<BunkerCase> {};
 
-// The main defence first while it has fewer than 3 living bunkers, then the natural; the chosen
-// defence's tile gets the Bunker, or the pass says it found none.
+// The main defence first while it has fewer than 3 living bunkers and a site the game takes (or no
+// line at all), then the natural; the chosen defence's tile gets the Bunker, or the pass says it
+// found none.
 TEST_P(BunkerStep, ServesTheFirstDefenceThatNeedsOne) {
   const BunkerCase& c = GetParam();
   addWorker();
   if (c.mainBunkers >= 0) {
-    manager->mainDefense = makeDefence(home, c.mainLine ? &kMainLine : nullptr);
+    manager->mainDefense = makeDefence(home, firstTile(c.mainLine, kMainLine));
     giveBunkers(*manager->mainDefense, c.mainBunkers);
   }
   if (c.naturalBunkers >= 0) {
-    manager->naturalDefense = makeDefence(natural, c.naturalLine ? &kNaturalLine : nullptr);
+    manager->naturalDefense = makeDefence(natural, firstTile(c.naturalLine, kNaturalLine));
     giveBunkers(*manager->naturalDefense, c.naturalBunkers);
+  }
+  for (const auto& [defence, line] : {std::pair{manager->mainDefense.get(), c.mainLine},
+                                      std::pair{manager->naturalDefense.get(), c.naturalLine}}) {
+    if (defence != nullptr && line == Line::Refused) {
+      ASSERT_EQ(defence->getBunkerPosition(), nullptr) << "the game refuses every site of the line";
+    }
   }
   setOwned(Slot::Bunker, c.ownedBunkers);
   setWanted(Slot::Bunker, 7);
   setStock(c.minerals, 0);
   manager->constructionPending = c.latch;
 
-  const bool servedHasLine = c.served == Served::Main ? c.mainLine : c.naturalLine;
+  const bool servedHasLine = (c.served == Served::Main ? c.mainLine : c.naturalLine) == Line::Open;
   std::unique_ptr<TilePosition> expected;
   if (c.served == Served::Main) expected = manager->mainDefense->getBunkerPosition();
   if (c.served == Served::Natural) expected = manager->naturalDefense->getBunkerPosition();
@@ -114,19 +134,27 @@ TEST_P(BunkerStep, ServesTheFirstDefenceThatNeedsOne) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Choice, BunkerStep,
-                         ::testing::Values(BunkerCase{"MainFirst", 0, 0, 151, 0, 0, Served::Main},
-                                           BunkerCase{"MainFullThenNatural", 3, 2, 151, 5, 0, Served::Natural},
-                                           BunkerCase{"BothFull", 3, 3, 1000, 6, 0, Served::Nobody},
-                                           BunkerCase{"NaturalWithoutMain", -1, 0, 151, 0, 0, Served::Natural},
-                                           BunkerCase{"NoDefenceYet", -1, -1, 1000, 0, 0, Served::Nobody},
-                                           BunkerCase{"HundredFiftyMinerals", 0, 0, 150, 0, 0, Served::Nobody},
-                                           BunkerCase{"EnoughOwned", 0, 0, 1000, 7, 0, Served::Nobody},
-                                           BunkerCase{"LatchRaised", 0, 0, 1000, 0, 1, Served::Nobody},
-                                           // The main has no tile to offer: the natural is not tried.
-                                           BunkerCase{"MainWithoutALineIsStillChosen", 0, 0, 151, 0, 0, Served::Main, false},
-                                           BunkerCase{"NaturalWithoutALine", 3, 0, 151, 3, 0, Served::Natural, true, false}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Choice, BunkerStep,
+    ::testing::Values(
+        BunkerCase{"MainFirst", 0, 0, 151, 0, 0, Served::Main},
+        BunkerCase{"MainFullThenNatural", 3, 2, 151, 5, 0, Served::Natural},
+        BunkerCase{"BothFull", 3, 3, 1000, 6, 0, Served::Nobody},
+        BunkerCase{"NaturalWithoutMain", -1, 0, 151, 0, 0, Served::Natural},
+        BunkerCase{"NoDefenceYet", -1, -1, 1000, 0, 0, Served::Nobody},
+        BunkerCase{"HundredFiftyMinerals", 0, 0, 150, 0, 0, Served::Nobody},
+        BunkerCase{"EnoughOwned", 0, 0, 1000, 7, 0, Served::Nobody},
+        BunkerCase{"LatchRaised", 0, 0, 1000, 0, 1, Served::Nobody},
+        // The main has no tile to offer: the natural is not tried.
+        BunkerCase{"MainWithoutALineIsStillChosen", 0, 0, 151, 0, 0, Served::Main, Line::None},
+        BunkerCase{"NaturalWithoutALine", 3, 0, 151, 3, 0, Served::Natural, Line::Open, Line::None},
+        // The game refuses every site of the main's line: the natural is served in its place, and
+        // when it has no tile either, the pass says so once.
+        BunkerCase{"RefusedMainPassesToTheNatural", 0, 0, 151, 0, 0, Served::Natural, Line::Refused},
+        BunkerCase{"RefusedMainThenNaturalWithoutALine", 0, 0, 151, 0, 0, Served::Natural, Line::Refused, Line::None},
+        BunkerCase{"RefusedMainAndRefusedNatural", 0, 0, 151, 0, 0, Served::Natural, Line::Refused, Line::Refused},
+        BunkerCase{"RefusedMainAndAFullNatural", 0, 3, 151, 3, 0, Served::Main, Line::Refused}),
+    CaseName());
 
 // A line whose three tiles the game refuses (the home geyser covers two, the third lies off the map)
 // gets no order that would fail on every pass: the pass says it has no tile.
@@ -147,7 +175,7 @@ TEST_F(DefenceWorld, ALineTheGameRefusesIsReportedNotBuiltOn) {
 
 struct TurretCase {
   const char* name;
-  bool mainLine;     // whether the main defence has a line (and so turret tiles)
+  Line mainLine;     // the main's turret tiles come from its line
   int mainTurrets;
   int mainTanks;
   int ringCapacity;  // -1: no anti-air ring
@@ -166,9 +194,12 @@ class TurretStep : public DefenceWorld, public ::testing::WithParamInterface<Tur
 TEST_P(TurretStep, ServesTheFirstBranchThatPasses) {
   const TurretCase& c = GetParam();
   addWorker();
-  manager->mainDefense = makeDefence(home, c.mainLine ? &kMainLine : nullptr);
+  manager->mainDefense = makeDefence(home, firstTile(c.mainLine, kMainLine));
   giveTurrets(*manager->mainDefense, c.mainTurrets);
   giveTanks(*manager->mainDefense, c.mainTanks);
+  if (c.mainLine == Line::Refused) {
+    ASSERT_EQ(manager->mainDefense->getTurretPosition(), nullptr) << "the game refuses both turret sites";
+  }
   if (c.ringCapacity >= 0) {
     manager->antiAir = std::make_unique<GrupoAntiaereo>(home);
     manager->antiAir->capacity = c.ringCapacity;
@@ -209,17 +240,22 @@ TEST_P(TurretStep, ServesTheFirstBranchThatPasses) {
 INSTANTIATE_TEST_SUITE_P(
     Choice, TurretStep,
     ::testing::Values(
-        TurretCase{"MainFirst", true, 0, 0, 3, 0, 0, 1, 101, 0, Served::Main},
-        TurretCase{"TargetReached", true, 0, 0, 3, 0, 7, 1, 1000, 0, Served::Nobody},
-        TurretCase{"NoEngineeringBay", true, 0, 0, 3, 0, 0, 0, 1000, 0, Served::Nobody},
-        TurretCase{"HundredMinerals", true, 0, 3, 3, 0, 0, 1, 100, 0, Served::Nobody},
-        TurretCase{"LatchRaised", true, 0, 3, 3, 0, 0, 1, 1000, 1, Served::Nobody},
-        TurretCase{"RingOnceTheMainHoldsTanks", true, 2, 3, 3, 0, 2, 1, 101, 0, Served::Ring},
-        TurretCase{"OuterTurretsWaitForTanks", true, 2, 2, 3, 0, 2, 1, 1000, 0, Served::Nobody},
-        TurretCase{"NaturalWithoutRing", true, 2, 3, -1, 0, 2, 1, 101, 0, Served::Natural},
-        TurretCase{"NaturalAfterAFullRing", true, 2, 3, 0, 1, 3, 1, 101, 0, Served::Natural},
+        TurretCase{"MainFirst", Line::Open, 0, 0, 3, 0, 0, 1, 101, 0, Served::Main},
+        TurretCase{"TargetReached", Line::Open, 0, 0, 3, 0, 7, 1, 1000, 0, Served::Nobody},
+        TurretCase{"NoEngineeringBay", Line::Open, 0, 0, 3, 0, 0, 0, 1000, 0, Served::Nobody},
+        TurretCase{"HundredMinerals", Line::Open, 0, 3, 3, 0, 0, 1, 100, 0, Served::Nobody},
+        TurretCase{"LatchRaised", Line::Open, 0, 3, 3, 0, 0, 1, 1000, 1, Served::Nobody},
+        TurretCase{"RingOnceTheMainHoldsTanks", Line::Open, 2, 3, 3, 0, 2, 1, 101, 0, Served::Ring},
+        TurretCase{"OuterTurretsWaitForTanks", Line::Open, 2, 2, 3, 0, 2, 1, 1000, 0, Served::Nobody},
+        TurretCase{"NaturalWithoutRing", Line::Open, 2, 3, -1, 0, 2, 1, 101, 0, Served::Natural},
+        TurretCase{"NaturalAfterAFullRing", Line::Open, 2, 3, 0, 1, 3, 1, 101, 0, Served::Natural},
         // The main's branch passes its tests but has no tile: the natural is not tried in this pass.
-        TurretCase{"FirstPassingBranchOnly", false, 0, 3, -1, 0, 0, 1, 1000, 0, Served::Nobody}),
+        TurretCase{"FirstPassingBranchOnly", Line::None, 0, 3, -1, 0, 0, 1, 1000, 0, Served::Nobody},
+        // The game refuses both turret sites of the main's line: its branch fails, the next is served.
+        TurretCase{"RefusedMainPassesToTheRing", Line::Refused, 0, 3, 3, 0, 0, 1, 101, 0, Served::Ring},
+        TurretCase{"RefusedMainPassesToTheNatural", Line::Refused, 0, 3, -1, 0, 0, 1, 101, 0, Served::Natural},
+        TurretCase{"RefusedMainStillLeavesTheOthersWaitingForTanks", Line::Refused, 0, 2, 3, 0, 0, 1, 1000, 0,
+                   Served::Nobody}),
     CaseName());
 
 // An unexplored ring tile is scanned by the first Comsat Station, which needs more than 50 energy.

@@ -43,6 +43,15 @@ class UnitEvents : public ManagerScenario {
   void fillUnits(std::list<Unit*>& list, int living, int dead, UnitType type) {
     fill(list, living, dead, type, [](Unit* u) { return u; });
   }
+  // Supply Depots (as big as a Bunker, bigger than a Missile Turret) on every free site of the line
+  // for the type, until the game refuses them all.
+  void blockSites(ChokeDefense& defence, UnitType type) {
+    const auto site = [&] {
+      return type == Types::Terran_Bunker ? defence.getBunkerPosition() : defence.getTurretPosition();
+    };
+    for (std::unique_ptr<TilePosition> tile = site(); tile != nullptr; tile = site())
+      s.add(Types::Terran_Supply_Depot, *tile);
+  }
   void fillTanks(ChokeDefense& defence, int living, int dead) {
     fill(defence.tanks, living, dead, Types::Terran_Siege_Tank_Tank_Mode, [](Unit* u) {
       return std::make_pair(std::make_unique<Position>(0, 0), u);
@@ -295,6 +304,9 @@ struct TurretCase {
   bool ringWants;      // the anti-air ring has room
   int naturalTurrets;  // -1: no natural defence
   const char* takenBy;  // "main", "ring", "natural" or "nobody"
+  // Buildings stand on the free turret sites of the main's line: the production pass served the
+  // ring or the natural instead.
+  bool mainSitesRefused = false;
 };
 void PrintTo(const TurretCase& row, std::ostream* out) { *out << row.name; }
 
@@ -303,6 +315,8 @@ class TurretRegistration : public UnitEvents, public ::testing::WithParamInterfa
 TEST_P(TurretRegistration, MainThenRingThenNatural) {
   const TurretCase& c = GetParam();
   if (c.mainTurrets >= 0) fillUnits((manager->mainDefense = defence())->turrets, c.mainTurrets, 0, Types::Terran_Missile_Turret);
+  // A natural made afterwards searches its own line around the depots.
+  if (c.mainSitesRefused) blockSites(*manager->mainDefense, Types::Terran_Missile_Turret);
   manager->antiAir = std::make_unique<GrupoAntiaereo>(home);
   manager->antiAir->capacity = c.ringWants ? 1 : 0;
   if (c.naturalTurrets >= 0)
@@ -327,7 +341,9 @@ INSTANTIATE_TEST_SUITE_P(UnitEvents, TurretRegistration,
                                            TurretCase{"RingWhenMainHasTwo", 2, true, 0, "ring"},
                                            TurretCase{"RingWithoutMain", -1, true, 0, "ring"},
                                            TurretCase{"NaturalWhenRingIsFull", 2, false, 1, "natural"},
-                                           TurretCase{"NobodyWhenAllAreFull", 2, false, 2, "nobody"}),
+                                           TurretCase{"NobodyWhenAllAreFull", 2, false, 2, "nobody"},
+                                           TurretCase{"RingWhenTheMainsSitesAreRefused", 0, true, 0, "ring", true},
+                                           TurretCase{"NaturalWhenTheMainsSitesAreRefused", 1, false, 0, "natural", true}),
                          buildmgr_test::RowName());
 
 TEST_F(UnitEvents, BunkersGoToTheMainThenTheNaturalUpToThreeLiving) {
@@ -344,6 +360,32 @@ TEST_F(UnitEvents, BunkersGoToTheMainThenTheNaturalUpToThreeLiving) {
   host::HostUnit* theirs = unit(Types::Terran_Bunker, s.enemy());
   manager->onUnitCreated(theirs);
   EXPECT_EQ(manager->naturalDefense->bunkers.back(), fourth);
+}
+
+// Once the game refuses every free site of the main's line, a bunker or turret elsewhere is not the
+// main's: the production pass served the natural. One standing on the line itself still is.
+TEST_F(UnitEvents, ALineTheGameRefusesTakesOnlyWhatStandsOnIt) {
+  for (const UnitType type : {Types::Terran_Bunker, Types::Terran_Missile_Turret}) {
+    SCOPED_TRACE(type.getName());
+    manager->mainDefense = defence();
+    manager->naturalDefense = std::make_unique<ChokeDefense>(nullptr, nullptr);  // no line: takes what comes
+    const auto holds = [type](const ChokeDefense& defence, Unit* building) {
+      const std::list<Unit*>& list = type == Types::Terran_Bunker ? defence.bunkers : defence.turrets;
+      return std::find(list.begin(), list.end(), building) != list.end();
+    };
+    const std::unique_ptr<TilePosition> site = type == Types::Terran_Bunker
+                                                   ? manager->mainDefense->getBunkerPosition()
+                                                   : manager->mainDefense->getTurretPosition();
+    ASSERT_NE(site, nullptr);
+    host::HostUnit* onTheLine = s.add(type, *site);
+    blockSites(*manager->mainDefense, type);
+
+    host::HostUnit* elsewhere = unit(type);
+    manager->onUnitCreated(elsewhere);
+    EXPECT_TRUE(holds(*manager->naturalDefense, elsewhere));
+    manager->onUnitCreated(onTheLine);
+    EXPECT_TRUE(holds(*manager->mainDefense, onTheLine));
+  }
 }
 
 // ---- Losses reported to the defences ----
