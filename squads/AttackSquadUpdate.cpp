@@ -7,6 +7,7 @@
 #include "module/MatchState.h"
 #include "squads/AttackSquad.h"
 #include "squads/SquadTerrain.h"
+#include "squads/Restoration.h"
 
 namespace {
 
@@ -32,10 +33,6 @@ constexpr int kMatrixEnergyAbove = 100;
 constexpr int kPurgePeriod = 200;
 
 bool isAlive(BWAPI::Unit* unit) { return unit != nullptr && unit->exists(); }
-
-bool isDisabled(BWAPI::Unit* unit) {
-  return unit->isLockedDown() || unit->isParasited() || unit->isEnsnared() || unit->isBlind() || unit->isPlagued();
-}
 
 // While the squad holds home and an enemy building is known, the target moves to the first region
 // on the way there; the squad still stages at home.
@@ -100,7 +97,7 @@ void supportCasts(AttackSquad& squad) {
       it = squad.goliaths.erase(it);
       continue;
     }
-    if (isDisabled(goliath)) restorationQueue.push_back(goliath);
+    if (needsRestoration(goliath)) restorationQueue.push_back(goliath);
     ++it;
   }
   for (auto it = squad.tanks.begin(); it != squad.tanks.end();) {
@@ -109,7 +106,7 @@ void supportCasts(AttackSquad& squad) {
       it = squad.tanks.erase(it);
       continue;
     }
-    if (isDisabled(tank)) restorationQueue.push_back(tank);
+    if (needsRestoration(tank)) restorationQueue.push_back(tank);
     if (!tank->isDefenseMatrixed()) matrixQueue.push_back(tank);
     ++it;
   }

@@ -5,6 +5,7 @@
 #include <BWAPI.h>
 
 #include "squads/AttackSquad.h"
+#include "squads/Restoration.h"
 
 namespace {
 
@@ -34,10 +35,6 @@ constexpr int kMedicRestorePhase = kGoliathPhase;
 
 // Restoration costs 50 energy; a Medic needs more than that.
 constexpr int kRestorationEnergyAbove = 50;
-
-bool isDisabled(BWAPI::Unit* unit) {
-  return unit->isLockedDown() || unit->isParasited() || unit->isEnsnared() || unit->isBlind() || unit->isPlagued();
-}
 
 // One call's view of the squad: the leader, which leash column applies, and the two scratch lists
 // that the Marine and Goliath blocks fill and the Medic block empties.
@@ -80,7 +77,7 @@ class FormationPass {
         goliath->rightClick(leaderAt_);
       else if (goliath->exists() && goliath->isMoving())
         goliath->holdPosition();
-      if (isDisabled(goliath)) toRestore_.push_back(goliath);
+      if (needsRestoration(goliath)) toRestore_.push_back(goliath);
     }
   }
 

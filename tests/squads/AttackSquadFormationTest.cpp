@@ -68,9 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
         LeashCase{"SiegedTankNearHoldsAndUnsieges", kMarine, kSieged, 100, false, 3, {K::HoldPosition, K::Unsiege}},
         LeashCase{"SiegedLeaderStillUsesTheNormalLeash", kSieged, kTank, 100, false, 3, {K::HoldPosition}},
         LeashCase{"TankBeyond80BehindATank", kTank, kTank, 100, false, 15, {K::RightClickPosition}},
+        LeashCase{"TankWithin160Holds", kMarine, kTank, 160, false, 3, {K::HoldPosition}},
         LeashCase{"GoliathBeyond140", kMarine, Types::Terran_Goliath, 141, false, 6, {K::RightClickPosition}},
         LeashCase{"GoliathMovingWithinHolds", kMarine, Types::Terran_Goliath, 100, true, 6, {K::HoldPosition}},
         LeashCase{"GoliathStillWithin", kMarine, Types::Terran_Goliath, 100, false, 6, {}},
+        LeashCase{"GoliathBeyond110BehindATank", kTank, Types::Terran_Goliath, 111, false, 6, {K::RightClickPosition}},
         LeashCase{"VesselAt200MovingStops", kTank, Types::Terran_Science_Vessel, 200, true, 9, {K::Stop}},
         LeashCase{"VesselAt200Still", kMarine, Types::Terran_Science_Vessel, 200, false, 9, {}},
         LeashCase{"VesselBeyond200", kMarine, Types::Terran_Science_Vessel, 201, false, 9, {K::RightClickPosition}},
@@ -78,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         LeashCase{"MedicWithin160BehindATankStops", kTank, Types::Terran_Medic, 150, true, 6, {K::Stop}},
         LeashCase{"MedicOffItsPhases", kMarine, Types::Terran_Medic, 300, false, 3, {}},
         LeashCase{"FirebatBeyond80", kMarine, Types::Terran_Firebat, 81, false, 11, {K::RightClickPosition}},
-        LeashCase{"FirebatWithinStops", kMarine, Types::Terran_Firebat, 50, false, 11, {K::Stop}}),
+        LeashCase{"FirebatWithinStops", kMarine, Types::Terran_Firebat, 50, false, 11, {K::Stop}},
+        LeashCase{"FirebatWithin140BehindATankStops", kTank, Types::Terran_Firebat, 140, false, 11, {K::Stop}}),
     [](const ::testing::TestParamInfo<LeashCase>& row) { return std::string(row.param.name); });
 
 TEST_F(AttackSquadFormation, TheLeaderItselfIsNeverHaltedAndAnAboardLeaderLeavesTheTanksAlone) {

@@ -38,10 +38,13 @@ TEST_F(AttackSquadMembers, AwayFromHomeNewcomersGatherAtTheStagingCentreThenGoOn
   holdRegions(far, middle);
   const auto units = fiveMarinesOneDead();
   for (int i = 0; i < 4; ++i) squad.addReinforcement(units[i]);
-  for (int i = 0; i < 4; ++i)
-    if (i != 2) {
+  for (int i = 0; i < 4; ++i) {
+    if (i == 2) {
+      EXPECT_TRUE(s.ordersOf(units[i]).empty()) << "the dead one waits without an order";
+    } else {
       EXPECT_TRUE(onlySentTo(units[i], kMiddleCentre)) << i;
     }
+  }
   s.clearLog();
 
   squad.addReinforcement(units[4]);
@@ -184,17 +187,38 @@ class AttackSquadLeader : public AttackSquadMembers {
   static constexpr Position kInHome{300, 300};
 };
 
-TEST_F(AttackSquadLeader, ALivingTankModeLeaderStaysEvenOutsideTheTarget) {
-  host::HostUnit* leader = own(Types::Terran_Siege_Tank_Tank_Mode, kInHome);
-  host::HostUnit* tankInside = own(Types::Terran_Siege_Tank_Tank_Mode, kInMiddle);
-  squad.tanks = {tankInside, leader};
+// A leader walking on ahead to a new target, or drifting back from it, keeps the lead while it
+// lives, even over the first of its kind standing in the target: the squad neither changes leader
+// nor falls back.
+struct KeptLeaderCase {
+  const char* name;
+  BWAPI::UnitType type;
+  UnitList AttackSquad::*list;
+};
+void PrintTo(const KeptLeaderCase& row, std::ostream* out) { *out << row.name; }
+
+class AttackSquadKeptLeader : public AttackSquadLeader, public ::testing::WithParamInterface<KeptLeaderCase> {};
+
+TEST_P(AttackSquadKeptLeader, ALivingLeaderOutsideTheTargetStays) {
+  holdRegions(far, middle);
+  host::HostUnit* leader = own(GetParam().type, kInMiddle);
+  host::HostUnit* inTarget = own(GetParam().type, kFarCentre);
+  squad.*GetParam().list = {inTarget, leader};
   squad.leader = leader;
 
   squad.chooseLeader();
 
   EXPECT_EQ(squad.leader, leader);
+  EXPECT_EQ(squadTargetRegion, far);
+  EXPECT_EQ(squadStagingRegion, middle);
   EXPECT_TRUE(s.orders().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, AttackSquadKeptLeader,
+    ::testing::Values(KeptLeaderCase{"TankMode", Types::Terran_Siege_Tank_Tank_Mode, &AttackSquad::tanks},
+                      KeptLeaderCase{"Marine", Types::Terran_Marine, &AttackSquad::marines}),
+    [](const ::testing::TestParamInfo<KeptLeaderCase>& row) { return std::string(row.param.name); });
 
 TEST_F(AttackSquadLeader, TheFirstTankInTheTargetTakesOverAndStopsFighting) {
   host::HostUnit* marineLeader = own(Types::Terran_Marine, kInMiddle);

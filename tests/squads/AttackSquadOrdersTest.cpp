@@ -27,11 +27,14 @@ TEST_F(AttackSquadOrders, InfantryAndGoliathsAttackAndDropTheirDeadTanksPickThei
   host::HostUnit* midTank = own(Types::Terran_Siege_Tank_Tank_Mode, {foeAt.x - 300, foeAt.y});
   host::HostUnit* midSieged = own(Types::Terran_Siege_Tank_Siege_Mode, {foeAt.x, foeAt.y - 300});
   host::HostUnit* farSieged = own(Types::Terran_Siege_Tank_Siege_Mode, {foeAt.x - 400, foeAt.y});
+  // Exactly at its mode's range a tank is within reach.
+  host::HostUnit* edgeTank = own(Types::Terran_Siege_Tank_Tank_Mode, {foeAt.x + 256, foeAt.y});
+  host::HostUnit* edgeSieged = own(Types::Terran_Siege_Tank_Siege_Mode, {foeAt.x, foeAt.y + 384});
   host::HostUnit* deadTank = dead(Types::Terran_Siege_Tank_Tank_Mode, {foeAt.x - 100, foeAt.y});
   squad.marines = {deadMarine, marine};
   squad.firebats = {deadFirebat, firebat, firebat2};
   squad.goliaths = {goliath, deadGoliath};
-  squad.tanks = {nearTank, deadTank, midTank, midSieged, farSieged};
+  squad.tanks = {nearTank, deadTank, midTank, midSieged, farSieged, edgeTank, edgeSieged};
   squad.leader = marine;
 
   squad.attackTarget(foe);
@@ -53,6 +56,8 @@ TEST_F(AttackSquadOrders, InfantryAndGoliathsAttackAndDropTheirDeadTanksPickThei
   EXPECT_EQ(kindsOf(midTank), std::vector<K>{K::AttackUnit});
   EXPECT_EQ(kindsOf(midSieged), std::vector<K>{K::AttackUnit});
   EXPECT_EQ(kindsOf(farSieged), (std::vector<K>{K::Unsiege, K::AttackUnit}));
+  EXPECT_EQ(kindsOf(edgeTank), (std::vector<K>{K::Siege, K::AttackUnit}));
+  EXPECT_EQ(kindsOf(edgeSieged), std::vector<K>{K::AttackUnit});
   for (const host::OrderRecord& order : log)
     if (order.kind == K::AttackUnit) {
       EXPECT_EQ(order.targetId, foe->getID());
@@ -60,7 +65,7 @@ TEST_F(AttackSquadOrders, InfantryAndGoliathsAttackAndDropTheirDeadTanksPickThei
   EXPECT_EQ(squad.marines, UnitList{marine});
   EXPECT_EQ(squad.firebats, (UnitList{firebat, firebat2}));
   EXPECT_EQ(squad.goliaths, UnitList{goliath});
-  EXPECT_EQ(squad.tanks.size(), 5u);
+  EXPECT_EQ(squad.tanks.size(), 7u);
   EXPECT_TRUE(s.ordersOf(deadTank).empty());
 }
 

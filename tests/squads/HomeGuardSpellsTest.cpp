@@ -1,10 +1,13 @@
 // Whom the home guard's spells are for, who casts them, and what they do in the host.
 #include <vector>
 
+#include "Afflictions.h"
 #include "GuardAndScoutWorld.h"
 #include "squads/HomeGuard.h"
 
 using namespace BWAPI;
+using squads_test::afflict;
+using squads_test::Effect;
 using squads_test::GuardAndScoutWorld;
 using squads_test::RowName;
 namespace Types = BWAPI::UnitTypes;
@@ -88,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         LockdownCase{"LargeBeatsMediumAndTheFirstLargeStays", {kVulture, kGoliath, kTank}, 1},
         LockdownCase{"SmallGivesWayToMedium", {kScv, kVulture}, 1},
         LockdownCase{"MediumStaysBeforeSmall", {kVulture, kScv}, 0},
+        LockdownCase{"EqualMediumsKeepTheFirst", {kVulture, kVulture}, 0},
         LockdownCase{"SmallGivesWayToLarge", {kScv, kDragoon}, 1},
         LockdownCase{"NotAMachineIsPassedOver", {kZealot, kDragoon}, 1},
         LockdownCase{"OnlyOrganicNone", {kZealot}, -1},
@@ -112,21 +116,6 @@ TEST_F(GuardSpells, AnEnemyOutOfSightIsNoTarget) {
 }
 
 // ---- The Restoration target ----
-
-enum class Effect { None, LockedDown, Blind, Irradiated, Plagued, Ensnared, Parasited };
-
-void afflict(host::HostUnit* unit, Effect effect) {
-  host::StatusEffects& e = unit->effects();
-  switch (effect) {
-    case Effect::None: break;
-    case Effect::LockedDown: e.lockdown = 1000; break;
-    case Effect::Blind: e.blind = true; break;
-    case Effect::Irradiated: e.irradiate = 1000; break;
-    case Effect::Plagued: e.plague = 1000; break;
-    case Effect::Ensnared: e.ensnare = 1000; break;
-    case Effect::Parasited: e.parasitedBy = 1; break;
-  }
-}
 
 struct RestorationCase {
   const char* name;

@@ -182,22 +182,37 @@ INSTANTIATE_TEST_SUITE_P(Distances, Arrival,
                                            ArrivalCase{"DiagonalJustOut", {-24, 24}, false}),
                          RowName{});
 
-TEST_F(RoutePhase, ADeadScoutGivesUpEachTargetAfter700FramesUntilTheRouteIsUsedUp) {
-  host::HostUnit* vulture = s.add(Types::Terran_Vulture, {40, 40});
+struct GiveUpCase {
+  const char* name;
+  int firstFrame;                // the first frame stepped after the Vulture took over
+  std::vector<int> targetsLeft;  // the frames on which the route moved on
+};
+void PrintTo(const GiveUpCase& row, std::ostream* out) { *out << row.name; }
+
+class GiveUp : public RoutePhase, public ::testing::WithParamInterface<GiveUpCase> {};
+
+// A dead scout never arrives, not even where it fell on its target: each target is left on the
+// first multiple of 23 that has counted more than 700 steps for it.
+TEST_P(GiveUp, ADeadScoutLeavesEachTargetAfterMoreThan700Frames) {
+  host::HostUnit* vulture = s.addAt(Types::Terran_Vulture, kHomeCentre);
   s.world().killUnit(vulture);
   assignScout(vulture, *state);
   std::vector<int> changedAt;
   const Position* last = state->target;
-  // From frame 14 on, frame 713 (a multiple of 23) counts exactly 700 steps: not yet more than 700.
-  for (int frame = 14; frame <= 3000; ++frame) {
+  for (int frame = GetParam().firstFrame; frame <= 3000; ++frame) {
     stepAt(frame);
     if (state->target != last) changedAt.push_back(frame);
     last = state->target;
   }
-  // The first multiple of 23 with more than 700 counted steps, three times over.
-  EXPECT_EQ(changedAt, (std::vector<int>{736, 1449, 2162}));
+  EXPECT_EQ(changedAt, GetParam().targetsLeft);
   EXPECT_EQ(state->target, nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, GiveUp,
+                         // Frame 713 counts 700 steps from frame 14, 701 from frame 13.
+                         ::testing::Values(GiveUpCase{"ExactlySevenHundredIsNotMore", 14, {736, 1449, 2162}},
+                                           GiveUpCase{"SevenHundredAndOneIsMore", 13, {713, 1426, 2139}}),
+                         RowName{});
 
 TEST_F(RoutePhase, EveryNewVultureRestartsTheRouteAndAUsedUpRouteGivesNoOrders) {
   host::HostUnit* first = s.add(Types::Terran_Vulture, {40, 40});
@@ -205,8 +220,10 @@ TEST_F(RoutePhase, EveryNewVultureRestartsTheRouteAndAUsedUpRouteGivesNoOrders) 
   first->setPosition(kHomeCentre);
   stepAt(23);
   ASSERT_EQ(*state->target, basePosition(kEastBase));
+  for (int frame = 24; frame <= 40; ++frame) stepAt(frame);
+  ASSERT_EQ(state->steps, 17);
 
-  // A second Vulture mid-route: back to the home centre; the first gets no order.
+  // A second Vulture mid-route: back to the home centre with a fresh count; the first gets no order.
   host::HostUnit* second = s.add(Types::Terran_Vulture, {40, 40});
   s.clearLog();
   assignScout(second, *state);

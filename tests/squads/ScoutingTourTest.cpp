@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{72, 40}, {72, 8}, {40, 8}, {8, 8}, {8, 40}, {8, 72}, {40, 72}, {72, 72},
                   {72, 40},
                   {182, 150}, {182, 118}, {150, 118}, {118, 118}, {118, 150}, {118, 182}, {150, 182}, {182, 182}}},
+        // A point on the map's far edge (x or y equal to the side) lies off the map.
+        TourCase{"TheFarEdgesAreOffTheMap", 128, 128, {{107, 107}}, 0, {{107, 86}, {86, 86}, {86, 107}, {107, 86}}},
         // Width and height each give their own sixth: 32 across, 16 down.
         TourCase{"WideMapUsesASixthOfEachSide", 192, 96, {{10, 10}}, 0, {{42, 10}, {10, 26}, {42, 26}, {42, 10}}},
         // The own start listed second: its ring still comes first, and it is not toured twice.
