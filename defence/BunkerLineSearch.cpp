@@ -6,6 +6,7 @@
 #include "defence/BuildSite.h"
 #include "defence/ChokeDefense.h"
 #include "defence/GrupoAntiaereo.h"
+#include "module/BaseSites.h"
 
 namespace {
 
@@ -58,10 +59,11 @@ bool isBuildableBlock(int x, int y) { return isBuildableArea(BWAPI::TilePosition
 // line fits, but the line is laid beside them, mostly two columns or rows off; the natural search's
 // footprints are the line's own, but their test knows regions and terrain only. Either way a geyser,
 // a mineral field or a building (and for the main, a cliff) may take the bunkers' ground: such a
-// candidate is passed over.
+// candidate is passed over. So is one with a bunker on a base's Command Center site, which would keep
+// the base from ever being taken.
 bool gameTakesLine(int layout, BWAPI::TilePosition first) {
   for (const BWAPI::TilePosition& tile : ChokeDefense::lineTiles(layout, first))
-    if (siteRefused(Types::Terran_Bunker, tile)) return false;
+    if (siteRefused(Types::Terran_Bunker, tile) || coversBaseSite(Types::Terran_Bunker, tile)) return false;
   return true;
 }
 
