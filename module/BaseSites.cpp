@@ -38,9 +38,9 @@ std::array<TileRect, 2> siteOf(const BWTA::BaseLocation& base) {
             addon.tileWidth(), addon.tileHeight()}}};
 }
 
-bool overlaps(BWAPI::TilePosition topLeft, int width, int height, const TileRect& r) {
-  return r.topLeft.x < topLeft.x + width && topLeft.x < r.topLeft.x + r.width && r.topLeft.y < topLeft.y + height &&
-         topLeft.y < r.topLeft.y + r.height;
+bool overlaps(const TileRect& a, const TileRect& b) {
+  return b.topLeft.x < a.topLeft.x + a.width && a.topLeft.x < b.topLeft.x + b.width &&
+         b.topLeft.y < a.topLeft.y + a.height && a.topLeft.y < b.topLeft.y + b.height;
 }
 
 // Exact distance in pixels from the point to the rectangle's nearest pixel (0 inside it).
@@ -91,15 +91,12 @@ std::optional<BWAPI::Position> nearestOnRing(BWAPI::Position point, BWAPI::TileP
 
 }  // namespace
 
-bool coversBaseSite(BWAPI::TilePosition topLeft, int width, int height) {
+bool coversBaseSite(BWAPI::UnitType type, BWAPI::TilePosition tile) {
+  const TileRect footprint{tile, type.tileWidth(), type.tileHeight()};
   for (const BWTA::BaseLocation* base : BWTA::getBaseLocations())
     for (const TileRect& part : siteOf(*base))
-      if (overlaps(topLeft, width, height, part)) return true;
+      if (overlaps(footprint, part)) return true;
   return false;
-}
-
-bool coversBaseSite(BWAPI::UnitType type, BWAPI::TilePosition tile) {
-  return coversBaseSite(tile, type.tileWidth(), type.tileHeight());
 }
 
 bool reachesBaseSite(BWAPI::Position point, int reach) {

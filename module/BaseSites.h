@@ -7,10 +7,8 @@
 #include <BWAPI.h>
 #include <BWTA.h>
 
-// Whether the rectangle of tiles, `width` by `height` from `topLeft`, shares a tile with the
-// Command Center site of any base location of the map.
-bool coversBaseSite(BWAPI::TilePosition topLeft, int width, int height);
-// The same for the footprint of a building of the type with its top-left tile there.
+// Whether the footprint of a building of the type, with its top-left tile there, shares a tile with
+// the Command Center site of any base location of the map.
 bool coversBaseSite(BWAPI::UnitType type, BWAPI::TilePosition tile);
 
 // Whether some point within `reach` pixels of the point lies on a base location's Command Center
