@@ -1,8 +1,8 @@
 // The defences keep off the Command Center sites of the map's bases: the line searches pass over a
 // line with a bunker on one, the turret query over a turret tile on one, the rally point and the
-// tank spots move beside them, and the anti-air ring's anchor search passes over a step whose
-// slots reach one (or that the game refuses for good). Nothing stands on a base location's site in these worlds: the ground itself is
-// open, so only the base's site explains the choices.
+// tank spots move beside them, and the anti-air ring's anchor search passes over a step with a slot
+// on one (or a slot the game refuses for good). Nothing stands on a base location's site in these
+// worlds and its ground is open, so only the site explains the choices.
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,8 +92,8 @@ TEST(TurretTilesOffBaseSites, ATileOnASiteIsPassedOver) {
   EXPECT_EQ(defence->getTurretPosition(), nullptr);
 }
 
-// The main's row from a chokepoint at (512, 640) stands at (14, 18); its rally point lies six rows
-// north, at (448, 384), where the base below has its site.
+// The main's row from a chokepoint at (512, 640) stands at (14, 18); its rally point would lie six
+// rows north, at (448, 384), on the site of the base put there.
 TEST(RallyPointOffBaseSites, MovesBesideTheSite) {
   constexpr int kRallyReach = 64;
   DefenceWorld world;
@@ -107,7 +107,7 @@ TEST(RallyPointOffBaseSites, MovesBesideTheSite) {
   ASSERT_NE(defence.rallyPoint, nullptr);
   const Position rally = *defence.rallyPoint;
   EXPECT_FALSE(reachesBaseSite(rally, kRallyReach)) << rally.x << "," << rally.y;
-  // Beside the site, not across the map: within the reach and a tile of the site's edge.
+  // Beside the site, not across the map: a few tiles from where it would have been.
   EXPECT_LT(rally.getDistance({448, 384}), 4 * TILE_SIZE + kRallyReach);
 }
 
