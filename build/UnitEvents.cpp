@@ -3,6 +3,7 @@
 #include "build/BuildManager.h"
 #include "defence/ChokeDefense.h"
 #include "defence/GrupoAntiaereo.h"
+#include "module/BaseSites.h"
 #include "module/MatchState.h"
 #include "squads/AttackSquad.h"
 #include "squads/HomeGuard.h"
@@ -80,7 +81,7 @@ void BuildManager::assignToGroup(BWAPI::Unit* unit) {
   // The guard counts its list entries, dead members included until its own purge.
   const auto joinGuard = [this, unit] {
     homeGuard->addGuardUnit(unit);
-    if (mapAnalyzed.load(std::memory_order_acquire) && homeRegion != nullptr) unit->move(homeRegion->getCenter());
+    if (mapAnalyzed.load(std::memory_order_acquire) && homeRegion != nullptr) unit->move(gatheringPoint(homeRegion));
   };
   const auto reinforceSquad = [this, unit] {
     if (Easy != nullptr) Easy->addReinforcement(unit);

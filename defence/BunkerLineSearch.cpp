@@ -8,6 +8,7 @@
 #include "defence/BuildSite.h"
 #include "defence/ChokeDefense.h"
 #include "defence/GrupoAntiaereo.h"
+#include "module/BaseSites.h"
 
 namespace {
 
@@ -60,10 +61,11 @@ bool isBuildableBlock(int x, int y) { return isBuildableArea(BWAPI::TilePosition
 // line fits, but the line is laid beside them, mostly two columns or rows off; the natural search's
 // footprints are the line's own, but their test knows regions and terrain only. Either way a geyser,
 // a mineral field or a building (and for the main, a cliff) may take the bunkers' ground: such a
-// candidate is passed over.
+// candidate is passed over. So is one with a bunker on a base's Command Center site, which would keep
+// the base from ever being taken.
 bool gameTakesLine(int layout, BWAPI::TilePosition first) {
   for (const BWAPI::TilePosition& tile : ChokeDefense::lineTiles(layout, first))
-    if (siteRefused(Types::Terran_Bunker, tile)) return false;
+    if (siteRefused(Types::Terran_Bunker, tile) || coversBaseSite(Types::Terran_Bunker, tile)) return false;
   return true;
 }
 
@@ -119,14 +121,14 @@ struct NaturalSide {
 
 constexpr NaturalSide kTowardCentre{1, nullptr};
 
-// The expansion's Command Center site and, for each of its resources, the rectangle spanned by the
-// site and the resource: the ground the workers cross. A defence building there would stand in the
-// way of the base, or on its site.
+// The Command Center sites (with their add-on's ground) and, for each of the expansion's resources,
+// the rectangle spanned by its site and the resource: the ground the workers cross. A defence
+// building there would stand in the way of the base, or on its site.
 bool onMiningGround(const BWTA::BaseLocation* base, BWAPI::UnitType type, BWAPI::TilePosition tile) {
   if (base == nullptr) return false;
+  if (coversBaseSite(type, tile)) return true;
   const BWAPI::UnitType depot = Types::Terran_Command_Center;
   const BWAPI::TilePosition site = base->getTilePosition();
-  if (rectangleOverlaps(site, depot.tileWidth(), depot.tileHeight(), type, tile)) return true;
   for (const BWAPI::UnitSet* resources : {&base->getMinerals(), &base->getGeysers()}) {
     for (const BWAPI::Unit* resource : *resources) {
       const BWAPI::TilePosition at = resource->getTilePosition();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "defence/BuildSite.h"
+#include "module/BaseSites.h"
 #include "module/MapGeometry.h"
 #include "module/MatchState.h"
 
@@ -15,6 +16,8 @@ namespace {
 
 // Marines wait this many tiles behind the first bunker, out of the line's way.
 constexpr int kRallyTiles = 6;
+// How far from the rally point the dozen marines waiting there stand.
+constexpr int kRallyReach = 2 * BWAPI::TILE_SIZE;
 // On this one map the chokepoint nearest the middle column is not the one worth holding: there the
 // natural's easternmost chokepoint is.
 constexpr const char* kEasternmostChokeMap = "| iCCup | Destination 1.1";
@@ -126,7 +129,9 @@ void ChokeDefense::setRallyPoint() {
   else
     rally.x += westHalf(quadrant) ? -kRallyTiles : kRallyTiles;
   // Not clamped: near the map edge the point lies off the map, and the marines go as near as they can.
-  rallyPoint = std::make_unique<BWAPI::Position>(rally);
+  // Marines waiting on a base's Command Center site would keep the base from being taken: they wait
+  // beside it.
+  rallyPoint = std::make_unique<BWAPI::Position>(clearOfBaseSites(BWAPI::Position(rally), kRallyReach));
 }
 
 std::array<BWAPI::TilePosition, 3> ChokeDefense::lineTiles(int layout, BWAPI::TilePosition first) {
@@ -174,11 +179,14 @@ std::array<BWAPI::TilePosition, 2> ChokeDefense::turretTiles(int layout, BWAPI::
   return {{{x + dx, y - 3}, {x + dx, y + 3}}};
 }
 
+// The line searches keep the bunkers off the bases' Command Center sites, not the turrets beside
+// them: a turret tile on a site is passed over too, and the base stays free for its Command Center.
 std::unique_ptr<BWAPI::TilePosition> ChokeDefense::getTurretPosition() {
   if (region == nullptr || bunkerTile == nullptr) return nullptr;
   const BWAPI::UnitType turret = BWAPI::UnitTypes::Terran_Missile_Turret;
   for (const BWAPI::TilePosition& tile : turretTiles(orientation, *bunkerTile, ownSideLine))
-    if (!isTypeOnTile(turret.getID(), tile) && !siteRefused(turret, tile)) return std::make_unique<BWAPI::TilePosition>(tile);
+    if (!isTypeOnTile(turret.getID(), tile) && !siteRefused(turret, tile) && !coversBaseSite(turret, tile))
+      return std::make_unique<BWAPI::TilePosition>(tile);
   return nullptr;
 }
 

@@ -35,8 +35,9 @@ class ChokeDefense {
   // The first tile of the line on which no Bunker stands and the game takes one; null before the
   // analysis, without a line, or when no tile of the three qualifies.
   std::unique_ptr<BWAPI::TilePosition> getBunkerPosition();
-  // The first of the line's two turret tiles on which no Missile Turret stands and the game takes
-  // one; null without a line or when neither qualifies.
+  // The first of the line's two turret tiles on which no Missile Turret stands, the game takes one,
+  // and a turret keeps off every base's Command Center site; null without a line or when neither
+  // qualifies.
   std::unique_ptr<BWAPI::TilePosition> getTurretPosition();
   // Hands the first tank entry whose tank no longer exists to the new tank (same spot); false when
   // every entry's tank lives, or there are none.
@@ -125,7 +126,8 @@ class ChokeDefense {
   std::unique_ptr<BWAPI::Position> rallyPoint;
 
  private:
-  // The rally point: six tiles from the first bunker, across the line, toward the region's corner.
+  // The rally point: six tiles from the first bunker, across the line, toward the region's corner;
+  // beside a base's Command Center site rather than on it.
   void setRallyPoint();
 };
 

@@ -1,8 +1,11 @@
 // Keeping a chokepoint defence running: taking in the units the build manager hands it, manning the
 // bunkers, sieging the tanks on their spots, rallying the marines and dropping the dead.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "defence/ChokeDefense.h"
+#include "module/BaseSites.h"
 
 namespace {
 
@@ -21,7 +24,34 @@ constexpr int kManningPeriod = 150;
 // A single bunker is left to the marines' own devices; from this many on, they are manned.
 constexpr int kBunkersToMan = 2;
 
+// Spots tried past the one a new tank's number gives, when spots lie on a base's Command Center site.
+constexpr int kSpareTankSpots = 8;
+
 bool living(const BWAPI::Unit* unit) { return unit != nullptr && unit->exists(); }
+
+// The spot with the number along the row (or down the column) from the anchor tile's corner.
+BWAPI::Position spotNumber(int layout, BWAPI::Position corner, int number) {
+  return layout == ChokeDefense::kRow ? BWAPI::Position(corner.x + kTankSpacing * number, corner.y + 16)
+                                      : BWAPI::Position(corner.x + 16, corner.y + kTankSpacing * number - 16);
+}
+
+// A sieged tank on a base's Command Center site would hold that base's ground for good: spots from
+// which a tank reaches a site are passed over, and the tank numbered n takes the clear spot numbered
+// n, counting clear spots only. When too few of the spots tried are clear, spot n is kept.
+BWAPI::Position tankSpot(int layout, BWAPI::Position corner, int n) {
+  // The circle around a sieged tank's box.
+  const BWAPI::UnitType sieged = Types::Terran_Siege_Tank_Siege_Mode;
+  const int reach = static_cast<int>(std::ceil(std::hypot(std::max(sieged.dimensionLeft(), sieged.dimensionRight()),
+                                                          std::max(sieged.dimensionUp(), sieged.dimensionDown()))));
+  int clear = 0;
+  for (int number = 0; number <= n + kSpareTankSpots; ++number) {
+    const BWAPI::Position spot = spotNumber(layout, corner, number);
+    if (reachesBaseSite(spot, reach)) continue;
+    if (clear == n) return spot;
+    ++clear;
+  }
+  return spotNumber(layout, corner, n);
+}
 
 int countLiving(const std::list<BWAPI::Unit*>& units) {
   int count = 0;
@@ -54,10 +84,7 @@ void ChokeDefense::addDefender(BWAPI::Unit* unit) {
       tanks.emplace_back(nullptr, unit);
       return;
     }
-    const int n = static_cast<int>(tanks.size());
-    const BWAPI::Position corner(*anchor);
-    const BWAPI::Position spot = orientation == kRow ? BWAPI::Position(corner.x + kTankSpacing * n, corner.y + 16)
-                                                     : BWAPI::Position(corner.x + 16, corner.y + kTankSpacing * n - 16);
+    const BWAPI::Position spot = tankSpot(orientation, BWAPI::Position(*anchor), static_cast<int>(tanks.size()));
     tanks.emplace_back(std::make_unique<BWAPI::Position>(spot), unit);
     unit->move(spot);
   }

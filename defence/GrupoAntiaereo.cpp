@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdlib>
 
+#include "defence/BuildSite.h"
+#include "module/BaseSites.h"
+
 std::unique_ptr<BWAPI::TilePosition> antiAirWest;
 std::unique_ptr<BWAPI::TilePosition> antiAirEast;
 std::unique_ptr<BWAPI::TilePosition> antiAirNorth;
@@ -115,6 +118,20 @@ BWAPI::TilePosition slotOf(int side, const BWAPI::TilePosition& a, int slot) {
   return westOrEast ? BWAPI::TilePosition(a.x, a.y + flank) : BWAPI::TilePosition(a.x + flank, a.y);
 }
 
+// Whether each of the side's three slots around the anchor can take its turret for good. A slot is
+// served until a turret stands on it, so one that the game refuses for good (a mineral field, the
+// home Command Center) would hold up every later slot of the ring, and the turret step would try it
+// on every pass; and a turret on a base's Command Center site (its add-on's ground included) would
+// keep that base from being taken.
+bool slotsStayFree(int side, const BWAPI::TilePosition& anchor) {
+  const BWAPI::UnitType turret = BWAPI::UnitTypes::Terran_Missile_Turret;
+  for (int slot = 0; slot < kSlotsPerSide; ++slot) {
+    const BWAPI::TilePosition tile = slotOf(side, anchor, slot);
+    if (siteRefused(turret, tile) || coversBaseSite(turret, tile)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 GrupoAntiaereo::GrupoAntiaereo(BWTA::Region* region) {
@@ -154,7 +171,7 @@ std::unique_ptr<BWAPI::TilePosition> GrupoAntiaereo::encontrarPosicion(int side,
         break;
       }
     }
-    if (allBuildable) return std::make_unique<BWAPI::TilePosition>(step.anchor);
+    if (allBuildable && slotsStayFree(side, step.anchor)) return std::make_unique<BWAPI::TilePosition>(step.anchor);
   }
   return nullptr;
 }

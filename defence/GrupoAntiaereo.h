@@ -32,8 +32,10 @@ class GrupoAntiaereo {
   explicit GrupoAntiaereo(BWTA::Region* region);
 
   // An anchor tile for a side, searched inward from a pixel point on the region's outline: the first
-  // of ten steps at which three turret footprints in a row along the border are buildable. Null
-  // when no step qualifies, and (after a message) for a side code outside 0 to 3.
+  // of ten steps at which three turret footprints in a row along the border are buildable and each
+  // of the anchor's three slots can take its turret for good: the game does not refuse it for good
+  // (see siteRefused) and it keeps off every base's Command Center site. Null when no step
+  // qualifies, and (after a message) for a side code outside 0 to 3.
   std::unique_ptr<BWAPI::TilePosition> encontrarPosicion(int side, BWAPI::Position point);
   // The build tile for the next missile turret: a registered turret's tile when that turret is gone,
   // else the next free slot. Null, after a message, when no slot is left.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "module/BaseSites.h"
 #include "module/MatchState.h"
 #include "squads/SquadTerrain.h"
 
@@ -60,7 +61,7 @@ void AttackSquad::addReinforcement(BWAPI::Unit* unit) {
     releaseReinforcements();
     return;
   }
-  if (unit->exists()) unit->rightClick(squadStagingRegion->getCenter());
+  if (unit->exists()) unit->rightClick(gatheringPoint(squadStagingRegion));
 }
 
 void AttackSquad::releaseReinforcements() {
@@ -84,7 +85,7 @@ void AttackSquad::addSquadUnit(BWAPI::Unit* unit) {
     goliaths.push_back(unit);
   else if (type == Types::Terran_Science_Vessel)
     scienceVessels.push_back(unit);
-  if (squadTargetRegion != nullptr) unit->rightClick(squadTargetRegion->getCenter());
+  if (squadTargetRegion != nullptr) unit->rightClick(gatheringPoint(squadTargetRegion));
 }
 
 bool AttackSquad::containsUnit(BWAPI::Unit* unit) const {

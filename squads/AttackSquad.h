@@ -19,10 +19,10 @@ class AttackSquad {
 
   // A new army unit for the squad. It waits in `reinforcements` until five are queued, or joins at
   // once while the squad stages at home; while it stages elsewhere the newcomer walks to the staging
-  // region's centre first.
+  // region's gathering point (its centre, off the bases' Command Center sites) first.
   void addReinforcement(BWAPI::Unit* unit);
-  // Files the unit in its kind list (by its type now) and sends it to the target region's centre
-  // when there is one.
+  // Files the unit in its kind list (by its type now) and sends it to the target region's gathering
+  // point when there is one.
   void addSquadUnit(BWAPI::Unit* unit);
   // Whether the unit is one of the squad's Marines, Medics or Firebats (dead entries included); false
   // for every other kind without a search.

@@ -3,6 +3,7 @@
 #include <BWAPI.h>
 #include <BWTA.h>
 
+#include "module/BaseSites.h"
 #include "module/MatchState.h"
 #include "squads/AttackSquad.h"
 #include "squads/SquadTerrain.h"
@@ -89,16 +90,16 @@ void AttackSquad::regroup() {
   }
   if (squadTargetRegion != nullptr) {
     // Firebats are not called back here; the formation keeping brings them to the leader.
-    const BWAPI::Position centre = squadTargetRegion->getCenter();
-    rightClickLiving(marines, centre);
-    rightClickLiving(medics, centre);
+    const BWAPI::Position point = gatheringPoint(squadTargetRegion);
+    rightClickLiving(marines, point);
+    rightClickLiving(medics, point);
     for (BWAPI::Unit* tank : tanks) {
       if (!tank->exists()) continue;
       if (tank->isSieged()) tank->unsiege();
-      tank->rightClick(centre);
+      tank->rightClick(point);
     }
-    rightClickLiving(goliaths, centre);
-    rightClickLiving(scienceVessels, centre);
+    rightClickLiving(goliaths, point);
+    rightClickLiving(scienceVessels, point);
   }
   releaseReinforcements();
 }

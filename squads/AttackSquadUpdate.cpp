@@ -4,6 +4,7 @@
 #include <BWTA.h>
 
 #include "module/AnalysisOverlay.h"
+#include "module/BaseSites.h"
 #include "module/MatchState.h"
 #include "squads/AttackSquad.h"
 #include "squads/SquadTerrain.h"
@@ -120,7 +121,7 @@ void waitFrame(AttackSquad& squad, int frame) {
   ++attackDelayCounter;
   if (squadTargetRegion == nullptr) return;
   if (!standsIn(squad.leader, squadTargetRegion) && frame % kLeaderReturnPeriod == kLeaderReturnPhase)
-    squad.leader->rightClick(squadTargetRegion->getCenter());
+    squad.leader->rightClick(gatheringPoint(squadTargetRegion));
   drawTileBox(centreTile(squadTargetRegion));
 }
 
@@ -133,7 +134,7 @@ void advance(AttackSquad& squad) {
     squadTargetRegion = next;
   }
   if (squadTargetRegion != nullptr && !standsIn(squad.leader, squadTargetRegion))
-    squad.leader->rightClick(squadTargetRegion->getCenter());
+    squad.leader->rightClick(gatheringPoint(squadTargetRegion));
   attackDelayCounter = 0;
 }
 

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "ManagerScenario.h"
+#include "module/BaseSites.h"
 
 using namespace BWAPI;
 using buildmgr_test::ManagerScenario;
@@ -253,6 +254,22 @@ TEST_F(UnitEvents, AGuardMemberIsSentHomeOnlyOnceTheMapIsAnalysed) {
   manager->onUnitCreated(medic);
   EXPECT_TRUE(s.ordersOf(medic).empty());
   EXPECT_FALSE(squadHolds(*manager->Easy, medic));
+}
+
+// Home's centre lies on the home base's Command Center site: the guard gathers beside it, so that a
+// lost main can be rebuilt there.
+TEST_F(UnitEvents, AGuardMemberGathersOffTheHomeBaseSite) {
+  test_support::TwoRegions map = test_support::buildTwoRegions();
+  map.terrain->addBaseLocation({9, 9}, map.home, true);
+  BWTA::Region* withBase = map.home;
+  test_support::publishAnalysis(map);
+  host::HostUnit* medic = unit(Types::Terran_Medic);
+  manager->onUnitCreated(medic);
+  const std::vector<host::OrderRecord> moves = ordersOf(medic, host::OrderKind::Move);
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_NE(moves[0].position, withBase->getCenter());
+  EXPECT_FALSE(reachesBaseSite(moves[0].position, 176));
+  EXPECT_EQ(BWTA::getRegion(moves[0].position), withBase);
 }
 
 TEST_F(UnitEvents, AGhostTheGuardDoesNotWantGoesNowhere) {

@@ -1,6 +1,7 @@
-// On each tournament map and from each start location: the ring finds at least one open side of the
-// main, and every turret slot it serves is in the main and a place the game accepts for a turret
-// (with the earlier turrets standing). Prints, per start, the anchors and the slots.
+// On each tournament map and each of the project's maps, from each start location: the ring finds at
+// least one open side of the main, and every turret slot it serves is in the main, off every base's
+// Command Center site and a place the game accepts for a turret (with the home Command Center and
+// the earlier turrets standing). Prints, per start, the anchors and the slots.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "defence/GrupoAntiaereo.h"
 #include "host/map/Bwmap.h"
 #include "host/scenario/Scenario.h"
+#include "module/BaseSites.h"
 #include "support/TableCase.h"
 
 using namespace BWAPI;
@@ -25,6 +27,7 @@ struct RealMapCase {
 PRINT_ROW_BY_NAME(RealMapCase)
 
 std::string shared(const char* file) { return std::string(BRIVANE_SHARED_MAPS) + "/" + file; }
+std::string own(const char* file) { return std::string(BRIVANE_OWN_MAPS) + "/" + file; }
 
 std::string describe(TilePosition t) { return "(" + std::to_string(t.x) + "," + std::to_string(t.y) + ")"; }
 std::string describe(const std::unique_ptr<TilePosition>& t) { return t != nullptr ? describe(*t) : "-"; }
@@ -65,6 +68,7 @@ TEST_P(AntiAirRingOnRealMaps, EverySlotIsInTheMainAndBuildable) {
       ASSERT_NE(tile, nullptr);
       EXPECT_EQ(BWTA::getRegion(*tile), home) << describe(*tile);
       EXPECT_TRUE(Broodwar->canBuildHere(worker, *tile, UnitTypes::Terran_Missile_Turret)) << describe(*tile);
+      EXPECT_FALSE(coversBaseSite(UnitTypes::Terran_Missile_Turret, *tile)) << describe(*tile);
       ring.addTurret(s.add(UnitTypes::Terran_Missile_Turret, *tile));
       report += " " + describe(*tile);
     }
@@ -79,7 +83,9 @@ INSTANTIATE_TEST_SUITE_P(Maps, AntiAirRingOnRealMaps,
                                          RealMapCase{"Python", shared("python.bwmap")},
                                          RealMapCase{"Destination", shared("destination.bwmap")},
                                          RealMapCase{"HeartbreakRidge", shared("heartbreak-ridge.bwmap")},
-                                         RealMapCase{"Benzene", shared("benzene.bwmap")}),
+                                         RealMapCase{"Benzene", shared("benzene.bwmap")},
+                                         RealMapCase{"Duel", own("duel.bwmap")},
+                                         RealMapCase{"Crossroads", own("crossroads.bwmap")}),
                          table_case::CaseName());
 
 }  // namespace

@@ -352,9 +352,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Columns step west from column 8, the turrets east of the column.
         OwnSideCase{"Column", kColumn, std::nullopt, std::nullopt, {}, {8, 10}, kColumn, {11, 7}},
         // The site covers rows 15 to 17 of columns 12 to 15, which every row of bunkers from 14 to 17
-        // crosses; the first row clear of it is 13, its turrets on rows 15 and 16 beside the site.
-        OwnSideCase{"OffTheCommandCenterSite", kRow, TilePosition(12, 15), std::nullopt, {}, {12, 13}, kRow,
-                    {16, 15}},
+        // crosses, and its add-on's ground rows 16 and 17 of columns 16 and 17, which the turrets of
+        // row 13 would cross; the first row clear of both is 12, its turrets on rows 14 and 15.
+        OwnSideCase{"OffTheCommandCenterSite", kRow, TilePosition(12, 15), std::nullopt, {}, {12, 12}, kRow,
+                    {16, 14}},
         // A site far west with a mineral field at (20, 19): the ground between them covers rows 17 to
         // 19 of columns 0 to 21, where the bunkers or the turrets of rows 14 to 16 stand.
         OwnSideCase{"OffTheGroundBetweenTheSiteAndAMineralField", kRow, TilePosition(0, 17),

@@ -105,6 +105,9 @@ class DefenceWorld {
       }
   }
 
+  // A base location (not a start) whose Command Center site has its top-left tile there.
+  void base(BWAPI::TilePosition tile, BWTA::Region* region = nullptr) { terrain_->addBaseLocation(tile, region, false); }
+
   // A defence with nothing searched yet: no chokepoint, region or line. Tests fill in what they need.
   static std::unique_ptr<ChokeDefense> bareDefence() { return std::make_unique<ChokeDefense>(nullptr, nullptr); }
 

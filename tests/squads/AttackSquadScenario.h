@@ -34,7 +34,8 @@ class AttackSquadScenario : public ::testing::Test {
   // Lays out the three regions and publishes the analysis, as the worker does. With a gap, the first
   // column of the middle region is walkable ground that belongs to no region.
   void analyseMap(bool gapAfterHome = false) {
-    auto terrain = std::make_unique<BWTA::Terrain>(64, 64);
+    auto made = std::make_unique<BWTA::Terrain>(64, 64);
+    terrain = made.get();
     home = terrain->addRegion(square(0), kHomeCentre);
     middle = terrain->addRegion(square(1), kMiddleCentre);
     far = terrain->addRegion(square(2), kFarCentre);
@@ -50,7 +51,7 @@ class AttackSquadScenario : public ::testing::Test {
       }
     }
     terrain->connectReachableRegions();
-    BWTA::setTerrain(std::move(terrain));
+    BWTA::setTerrain(std::move(made));
     homeRegion = home;
     mapAnalyzed.store(true);
   }
@@ -82,6 +83,8 @@ class AttackSquadScenario : public ::testing::Test {
   }
 
   host::Scenario s{host::openMap(64, 64)};
+  // The terrain handed to the bot by analyseMap, for a test to add bases to.
+  BWTA::Terrain* terrain = nullptr;
   BWTA::Region* home = nullptr;
   BWTA::Region* middle = nullptr;
   BWTA::Region* far = nullptr;
