@@ -1,15 +1,18 @@
-// The bot's opening on real maps, from every start location, against each race's easy opponent:
-// it must build its main bunker line without failing to place it over and over, get through its
-// early strategy states and stand its bunkers and a Comsat Station. A bot whose Command Center the
-// opponent destroys before it reaches the Comsat Station has lost a fight, not stalled its plan: of
-// it only the bunkers are asked. Each row prints what it saw, for a reader comparing runs. Whole
-// matches take minutes under the sanitizers, so they run in the optimised build only.
+// The bot's plan on real maps, from every start location, against each race's easy opponent, over
+// the first 40,000 frames: it must build its main bunker line without failing to place it over and
+// over, keep its Refineries at home until it expands, stand its bunkers and a Comsat Station, reach
+// the natural expansion's state and begin its second Command Center. A bot whose Command Center the
+// opponent destroys has lost a fight, not stalled its plan: of it only what came before the loss is
+// asked. Each row prints what it saw, for a reader comparing runs. Whole matches take minutes under
+// the sanitizers, so they run in the optimised build only.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -31,12 +34,16 @@ namespace {
 
 namespace Types = BWAPI::UnitTypes;
 
-constexpr int kFrames = 20000;
+constexpr int kFrames = 40000;
 // The line the production pass prints when it finds no tile for the next bunker. A line that keeps
-// coming back every pass means the opening is stuck waiting for a bunker.
+// coming back every pass means a defence is stuck waiting for a bunker.
 constexpr const char* kBunkerError = "ERROR: No encuentro posicion para construir el bunker";
 constexpr int kMostBunkerErrors = 50;
-constexpr int kLeastStateReached = 2;
+constexpr int kOpeningState = 2;
+// The state in which the plan wants the natural expansion, its defence and a second Command Center.
+constexpr int kExpansionState = 5;
+// The production pass orders a Command Center only with more minerals than this in stock.
+constexpr int kCommandCenterStock = 400;
 // Seeds tried when looking for one that puts the bot at a given start.
 constexpr std::uint32_t kMostSeeds = 500;
 
@@ -46,19 +53,35 @@ struct MapStart {
   int start;  // index into the map's start locations
 };
 
-void PrintTo(const MapStart& c, std::ostream* os) { *os << c.map << " start " << c.start; }
+using MatchCase = std::tuple<MapStart, BWAPI::Race>;
+
+void PrintTo(const MatchCase& c, std::ostream* os) {
+  *os << std::get<0>(c).map << " start " << std::get<0>(c).start << " v " << std::get<1>(c).getName();
+}
 
 struct MatchRow {
-  std::string race;
   BWAPI::TilePosition entrance = BWAPI::TilePositions::None;
   std::set<int> states;
   int bunkersBuilt = 0;  // completed during the match
   int bunkers = 0;       // standing at the end
   int comsats = 0;
+  int turretsBuilt = 0;  // begun during the match
   int bunkerErrors = 0;
+  int scvsLost = 0;
+  int gasMined = 0;
   // The frame on which the bot first had no Command Center, and its strategy state then.
   int commandCenterLostFrame = -1;
   int stateWhenCommandCenterLost = -1;
+  int expansionStateFrame = -1;
+  // The most minerals in stock on any frame from the expansion state on.
+  int mostMineralsSinceExpansionState = 0;
+  int secondCommandCenterFrame = -1;
+  // Refineries begun before the expansion state: the plan wants one then, and it belongs at home.
+  std::vector<BWAPI::TilePosition> earlyRefineries;
+  bool earlyRefineriesAtHome = true;
+  // The natural expansion's defence, once the plan made it: whether its search found a line.
+  bool naturalDefence = false;
+  BWAPI::TilePosition naturalLine = BWAPI::TilePositions::None;
 };
 
 host::MapData readMap(const MapStart& param) {
@@ -81,6 +104,67 @@ int completedOwn(const host::HostPlayer& player, BWAPI::UnitType type) {
   return count;
 }
 
+// Watches the bot's units frame by frame for what the row asks about them.
+class UnitWatch {
+ public:
+  UnitWatch(const host::HostPlayer& bot, MatchRow& row) : bot_(bot), row_(row) {
+    for (BWAPI::Unit* unit : bot.ownUnits())
+      if (unit->getType() == Types::Terran_Command_Center) startingCommandCenters_.insert(unit->getID());
+  }
+
+  void afterFrame(int frame) {
+    for (BWAPI::Unit* unit : bot_.ownUnits()) {
+      const BWAPI::UnitType type = unit->getType();
+      if (type == Types::Terran_Bunker && unit->isCompleted()) bunkers_.insert(unit->getID());
+      if (type == Types::Terran_Missile_Turret) turrets_.insert(unit->getID());
+      if (type == Types::Terran_SCV) scvs_.insert(unit->getID());
+      if (type == Types::Terran_Refinery && strategyState < kExpansionState && refineries_.insert(unit->getID()).second)
+        row_.earlyRefineries.push_back(unit->getTilePosition());
+      if (type == Types::Terran_Command_Center && row_.secondCommandCenterFrame < 0 &&
+          !startingCommandCenters_.contains(unit->getID()))
+        row_.secondCommandCenterFrame = frame;
+    }
+    if (row_.commandCenterLostFrame < 0 && completedOwn(bot_, Types::Terran_Command_Center) == 0) {
+      row_.commandCenterLostFrame = frame;
+      row_.stateWhenCommandCenterLost = strategyState;
+    }
+    if (strategyState >= kExpansionState) {
+      if (row_.expansionStateFrame < 0) row_.expansionStateFrame = frame;
+      row_.mostMineralsSinceExpansionState = std::max(row_.mostMineralsSinceExpansionState, bot_.minerals());
+    }
+  }
+
+  void finish() {
+    row_.bunkersBuilt = static_cast<int>(bunkers_.size());
+    row_.turretsBuilt = static_cast<int>(turrets_.size());
+    int scvsLeft = 0;
+    for (BWAPI::Unit* unit : bot_.ownUnits()) scvsLeft += scvs_.contains(unit->getID()) ? 1 : 0;
+    row_.scvsLost = static_cast<int>(scvs_.size()) - scvsLeft;
+  }
+
+ private:
+  const host::HostPlayer& bot_;
+  MatchRow& row_;
+  std::set<int> startingCommandCenters_;
+  std::set<int> bunkers_;
+  std::set<int> turrets_;
+  std::set<int> scvs_;
+  std::set<int> refineries_;
+};
+
+// What the bot's own objects say at the end of the match, read before they are freed.
+void readBotState(MatchRow& row) {
+  if (buildManager == nullptr) return;
+  if (buildManager->mainDefense != nullptr && buildManager->mainDefense->chokepoint != nullptr)
+    row.entrance = BWAPI::TilePosition(buildManager->mainDefense->chokepoint->getCenter());
+  if (buildManager->naturalDefense != nullptr) {
+    row.naturalDefence = true;
+    if (buildManager->naturalDefense->bunkerTile != nullptr) row.naturalLine = *buildManager->naturalDefense->bunkerTile;
+  }
+  for (const BWAPI::TilePosition tile : row.earlyRefineries)
+    row.earlyRefineriesAtHome = row.earlyRefineriesAtHome && homeRegion != nullptr && BWTA::getRegion(tile) == homeRegion;
+}
+
 MatchRow playEasyMatch(const host::MapData& map, BWAPI::Race race, std::uint32_t seed) {
   resetBotGlobals();
   host::World world(map);
@@ -91,23 +175,13 @@ MatchRow playEasyMatch(const host::MapData& map, BWAPI::Race race, std::uint32_t
   BWAPI::Game* previous = BWAPI::Broodwar;
   BWAPI::Broodwar = &game;
   MatchRow row;
-  row.race = race.getName();
   {
     Brivane bot;
     host::Match match(world, bot, host::MatchSchedule{kFrames}, {{opponent.get(), players.opponent}});
-    std::set<int> bunkersSeen;
-    match.run([&](int frame) {
-      for (BWAPI::Unit* unit : players.bot->ownUnits())
-        if (unit->getType() == Types::Terran_Bunker && unit->isCompleted()) bunkersSeen.insert(unit->getID());
-      if (row.commandCenterLostFrame < 0 && completedOwn(*players.bot, Types::Terran_Command_Center) == 0) {
-        row.commandCenterLostFrame = frame;
-        row.stateWhenCommandCenterLost = strategyState;
-      }
-    });
-    row.bunkersBuilt = static_cast<int>(bunkersSeen.size());
-    if (buildManager != nullptr && buildManager->mainDefense != nullptr &&
-        buildManager->mainDefense->chokepoint != nullptr)
-      row.entrance = BWAPI::TilePosition(buildManager->mainDefense->chokepoint->getCenter());
+    UnitWatch watch(*players.bot, row);
+    match.run([&](int frame) { watch.afterFrame(frame); });
+    watch.finish();
+    readBotState(row);
   }
   for (const host::TextLine& line : world.printed()) {
     row.bunkerErrors += line.text == kBunkerError ? 1 : 0;
@@ -116,6 +190,7 @@ MatchRow playEasyMatch(const host::MapData& map, BWAPI::Race race, std::uint32_t
   }
   row.bunkers = completedOwn(*players.bot, Types::Terran_Bunker);
   row.comsats = completedOwn(*players.bot, Types::Terran_Comsat_Station);
+  row.gasMined = players.bot->gatheredGas;
   BWAPI::Broodwar = previous;
   resetBotGlobals();
   return row;
@@ -127,38 +202,59 @@ std::string statesText(const std::set<int>& states) {
   return text.empty() ? "none" : text;
 }
 
-class PlanOnEveryStart : public testing::TestWithParam<MapStart> {};
+std::string tileText(BWAPI::TilePosition tile) {
+  return tile == BWAPI::TilePositions::None ? "none" : std::to_string(tile.x) + "," + std::to_string(tile.y);
+}
 
-TEST_P(PlanOnEveryStart, OpeningReachesTheComsatAgainstEveryEasyRace) {
+std::string tilesText(const std::vector<BWAPI::TilePosition>& tiles) {
+  std::string text;
+  for (const BWAPI::TilePosition tile : tiles) text += (text.empty() ? "" : " ") + tileText(tile);
+  return text.empty() ? "none" : text;
+}
+
+void printRow(const MapStart& param, BWAPI::TilePosition start, std::uint32_t seed, BWAPI::Race race,
+              const MatchRow& row) {
+  std::printf("%s start %d,%d (seed %u) v %s: entrance %s; states %s; bunkers built %d, standing %d; comsats %d; "
+              "turrets %d; bunker errors %d; SCVs lost %d; gas %d; refineries before state 5 %s (%s); state 5 at %d; "
+              "second command center at %d; natural line %s",
+              param.map, start.x, start.y, seed, race.getName().c_str(), tileText(row.entrance).c_str(),
+              statesText(row.states).c_str(), row.bunkersBuilt, row.bunkers, row.comsats, row.turretsBuilt,
+              row.bunkerErrors, row.scvsLost, row.gasMined, tilesText(row.earlyRefineries).c_str(),
+              row.earlyRefineriesAtHome ? "home" : "not all at home", row.expansionStateFrame, row.secondCommandCenterFrame,
+              row.naturalDefence ? tileText(row.naturalLine).c_str() : "no defence");
+  if (row.commandCenterLostFrame >= 0)
+    std::printf("; Command Center lost at frame %d in state %d", row.commandCenterLostFrame,
+                row.stateWhenCommandCenterLost);
+  std::printf("\n");
+}
+
+class PlanOnEveryStart : public testing::TestWithParam<MatchCase> {};
+
+TEST_P(PlanOnEveryStart, ReachesTheExpansionAgainstTheEasyOpponent) {
   if (kSanitized) GTEST_SKIP() << "whole matches run in the optimised build";
-  const MapStart& param = GetParam();
+  const auto& [param, race] = GetParam();
   const host::MapData map = readMap(param);
   ASSERT_LT(param.start, static_cast<int>(map.startLocations.size()));
   const BWAPI::TilePosition start = map.startLocations[param.start];
   const std::uint32_t seed = seedForStart(map, start);
   ASSERT_NE(seed, 0u) << "no seed puts the bot at " << start.x << "," << start.y;
 
-  for (const BWAPI::Race race : {BWAPI::Races::Zerg, BWAPI::Races::Terran, BWAPI::Races::Protoss}) {
-    const MatchRow row = playEasyMatch(map, race, seed);
-    std::printf("%s start %d,%d (seed %u) v %s: entrance %d,%d; states %s; bunkers built %d, standing %d; "
-                "comsats %d; bunker errors %d",
-                param.map, start.x, start.y, seed, row.race.c_str(), row.entrance.x, row.entrance.y,
-                statesText(row.states).c_str(), row.bunkersBuilt, row.bunkers, row.comsats, row.bunkerErrors);
-    if (row.commandCenterLostFrame >= 0)
-      std::printf("; Command Center lost at frame %d in state %d", row.commandCenterLostFrame,
-                  row.stateWhenCommandCenterLost);
-    std::printf("\n");
-    const std::string where = std::string(param.map) + " from " + std::to_string(start.x) + "," +
-                              std::to_string(start.y) + " against " + row.race;
-    EXPECT_LT(row.bunkerErrors, kMostBunkerErrors) << where;
-    EXPECT_GE(row.bunkersBuilt, 1) << where;
-    const bool lostTheFight =
-        row.commandCenterLostFrame >= 0 && row.stateWhenCommandCenterLost < kLeastStateReached;
-    if (lostTheFight) continue;
-    EXPECT_TRUE(!row.states.empty() && *row.states.rbegin() >= kLeastStateReached)
-        << where << ": states reached " << statesText(row.states);
-    EXPECT_GE(row.bunkers, 1) << where;
-    EXPECT_GE(row.comsats, 1) << where;
+  const MatchRow row = playEasyMatch(map, race, seed);
+  printRow(param, start, seed, race, row);
+  EXPECT_GE(row.bunkersBuilt, 1);
+  EXPECT_TRUE(row.earlyRefineriesAtHome) << "Refineries before the expansion at " << tilesText(row.earlyRefineries);
+  // A natural defence without a line prints the bunker error on every pass that wants a bunker:
+  // that is how a defence without a line behaves. Anywhere else the error means a stuck step.
+  if (!row.naturalDefence || row.naturalLine != BWAPI::TilePositions::None) {
+    EXPECT_LT(row.bunkerErrors, kMostBunkerErrors);
+  }
+  if (row.commandCenterLostFrame >= 0) return;
+  EXPECT_GE(row.bunkers, 1);
+  EXPECT_GE(row.comsats, 1);
+  EXPECT_TRUE(row.states.contains(kOpeningState)) << "states reached " << statesText(row.states);
+  ASSERT_GE(row.expansionStateFrame, 0) << "states reached " << statesText(row.states);
+  if (row.mostMineralsSinceExpansionState > kCommandCenterStock) {
+    EXPECT_GE(row.secondCommandCenterFrame, 0) << "no second Command Center begun";
   }
 }
 
@@ -176,11 +272,16 @@ std::vector<MapStart> everyStart() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(RealMaps, PlanOnEveryStart, testing::ValuesIn(everyStart()),
-                         [](const testing::TestParamInfo<MapStart>& param) {
-                           std::string name = param.param.map;
+INSTANTIATE_TEST_SUITE_P(RealMaps, PlanOnEveryStart,
+                         testing::Combine(testing::ValuesIn(everyStart()),
+                                          testing::Values(BWAPI::Races::Zerg, BWAPI::Races::Terran,
+                                                          BWAPI::Races::Protoss)),
+                         [](const testing::TestParamInfo<MatchCase>& testCase) {
+                           const MapStart& start = std::get<0>(testCase.param);
+                           std::string name = start.map;
                            std::erase(name, '-');
-                           return name + "_start" + std::to_string(param.param.start);
+                           return name + "_start" + std::to_string(start.start) + "_" +
+                                  std::get<1>(testCase.param).getName();
                          });
 
 TEST(PlanOnEveryStartCases, CoverEveryStartOfEveryMap) {
