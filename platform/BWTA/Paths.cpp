@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -61,21 +62,24 @@ class StepGrid {
 
   // Calls step(tile, cost) for each walkable neighbour of tile i, in the order the searches have
   // always tried them (row above, same row, row below); a diagonal step only when both tiles beside
-  // it are walkable too (no cutting of corners). This is the innermost loop of every search: each
-  // straight neighbour is read once and serves both diagonals beside it, and step is called from
-  // one place only, so that the compiler can inline it.
+  // it are walkable too (no cutting of corners). This is the innermost loop of every search, and
+  // whether a neighbour is walkable follows no pattern a processor could guess: the neighbours are
+  // read and combined into one mask without a branch, and step is called from one place only, so
+  // that the compiler can inline it.
   template <class Step>
   void forEachStep(int i, Step step) const {
     const int above = i - stride_, below = i + stride_;
-    const bool up = open(above), left = open(i - 1), right = open(i + 1), down = open(below);
-    const std::array<bool, 8> walkable{up && left && open(above - 1), up, up && right && open(above + 1), left, right,
-                                       down && left && open(below - 1), down, down && right && open(below + 1)};
-    for (std::size_t k = 0; k < walkable.size(); ++k)
-      if (walkable[k]) step(i + moves_[k].offset, moves_[k].cost);
+    const unsigned up = open(above), left = open(i - 1), right = open(i + 1), down = open(below);
+    unsigned walkable = (up & left & open(above - 1)) | up << 1 | (up & right & open(above + 1)) << 2 | left << 3 |
+                        right << 4 | (down & left & open(below - 1)) << 5 | down << 6 | (down & right & open(below + 1)) << 7;
+    for (; walkable != 0; walkable &= walkable - 1) {
+      const Move& move = moves_[static_cast<std::size_t>(std::countr_zero(walkable))];
+      step(i + move.offset, move.cost);
+    }
   }
 
  private:
-  bool open(int i) const { return open_[static_cast<std::size_t>(i)] != 0; }
+  unsigned open(int i) const { return open_[static_cast<std::size_t>(i)] != 0 ? 1U : 0U; }
 
   const Terrain& terrain_;
   int stride_;
@@ -84,7 +88,7 @@ class StepGrid {
     int offset;
     std::int64_t cost;
   };
-  std::array<Move, 8> moves_;  // in the order of forEachStep
+  std::array<Move, 8> moves_;  // in the order of forEachStep, one per bit of its mask
 };
 
 struct Search {
