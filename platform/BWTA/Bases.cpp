@@ -125,7 +125,8 @@ BWAPI::TilePosition bestDepotSite(const MapInput& input, const std::vector<int>&
       }
       candidates.push_back({score, y, x});
     }
-  // Best first; a valid site usually turns up among the first few, so the rest are never ordered.
+  // Best first, off a heap: the search ends at the first valid site, and the candidates after it
+  // (most of them) are never put in order.
   std::make_heap(candidates.begin(), candidates.end());
   for (auto end = candidates.end(); end != candidates.begin(); --end) {
     std::pop_heap(candidates.begin(), end);

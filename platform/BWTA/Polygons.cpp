@@ -251,8 +251,8 @@ std::vector<Polygon> tracePolygons(const WalkRegions& regions) {
   for (int y = 0; y < regions.height; ++y)
     for (int x = 0; x < regions.width; ++x) {
       const int region = tracer.label(x, y);
-      // (One look at an inner tile's neighbours, rather than a look per side: the scan passes every
-      // walk tile of the map.)
+      // The scan passes every walk tile of the map: an inner one (most of them) after one look at
+      // its neighbours rather than a look per side.
       if (region == 0 || tracer.isInterior(x, y)) continue;
       for (int s = 0; s < 4; ++s) {
         if (!tracer.isBorder(x, y, s) || tracer.isVisited(x, y, s)) continue;
