@@ -117,10 +117,17 @@ void runAnalysis(benchmark::State& state, const BWTA::MapInput& map) {
 }
 
 void registerMaps() {
-  for (const char* name : {"fighting-spirit", "python", "destination", "heartbreak-ridge", "benzene"}) {
-    const std::string path = std::string(BRIVANE_SHARED_MAPS) + "/" + name + ".bwmap";
+  struct RealMap {
+    const char* folder;
+    const char* name;
+  };
+  for (const RealMap& real : {RealMap{BRIVANE_SHARED_MAPS, "fighting-spirit"}, RealMap{BRIVANE_SHARED_MAPS, "python"},
+                              RealMap{BRIVANE_SHARED_MAPS, "destination"}, RealMap{BRIVANE_SHARED_MAPS, "heartbreak-ridge"},
+                              RealMap{BRIVANE_SHARED_MAPS, "benzene"}, RealMap{BRIVANE_OWN_MAPS, "duel"},
+                              RealMap{BRIVANE_OWN_MAPS, "crossroads"}}) {
+    const std::string path = std::string(real.folder) + "/" + real.name + ".bwmap";
     auto map = std::make_shared<BWTA::MapInput>(host::fromMapData(host::readBwmap(path)));
-    benchmark::RegisterBenchmark((std::string("TerrainAnalysis/") + name).c_str(),
+    benchmark::RegisterBenchmark((std::string("TerrainAnalysis/") + real.name).c_str(),
                                  [map](benchmark::State& state) { runAnalysis(state, *map); })
         ->Unit(benchmark::kMillisecond);
   }

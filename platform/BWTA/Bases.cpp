@@ -97,27 +97,42 @@ BWAPI::TilePosition bestDepotSite(const MapInput& input, const std::vector<int>&
   for (const ResourceInput& r : input.resources)
     if (isBaseResource(r) && gap(reach, footprint(r)) < tuning::kDepotResourceGap) near.push_back(&r);
 
+  // Centres in half tiles keep the score exact enough to be reproducible.
+  struct Pull {
+    int x2, y2;  // the resource's centre, in half tiles
+    double weight;
+  };
+  std::vector<Pull> pulls;
+  for (int i : cluster) {
+    const ResourceInput& r = input.resources[static_cast<std::size_t>(i)];
+    pulls.push_back({2 * r.tile.x + resourceTileWidth(r.typeId), 2 * r.tile.y + resourceTileHeight(r.typeId),
+                     isGeyserType(r.typeId) ? tuning::kGeyserWeight : 1.0});
+  }
   struct Candidate {
     double score;
     int y, x;
-    bool operator<(const Candidate& o) const { return std::tie(score, y, x) < std::tie(o.score, o.y, o.x); }
+    // Reversed, for a heap with the best candidate on top.
+    bool operator<(const Candidate& o) const { return std::tie(score, y, x) > std::tie(o.score, o.y, o.x); }
   };
   std::vector<Candidate> candidates;
   for (int y = search.top; y <= search.bottom; ++y)
     for (int x = search.left; x <= search.right; ++x) {
-      // Centres in half tiles keep the score exact enough to be reproducible.
       double score = 0;
-      for (int i : cluster) {
-        const ResourceInput& r = input.resources[static_cast<std::size_t>(i)];
-        const double dx = (2 * x + kDepotWidth) - (2 * r.tile.x + resourceTileWidth(r.typeId));
-        const double dy = (2 * y + kDepotHeight) - (2 * r.tile.y + resourceTileHeight(r.typeId));
-        score += std::sqrt(dx * dx + dy * dy) * (isGeyserType(r.typeId) ? tuning::kGeyserWeight : 1.0);
+      for (const Pull& p : pulls) {
+        const double dx = (2 * x + kDepotWidth) - p.x2;
+        const double dy = (2 * y + kDepotHeight) - p.y2;
+        score += std::sqrt(dx * dx + dy * dy) * p.weight;
       }
       candidates.push_back({score, y, x});
     }
-  std::sort(candidates.begin(), candidates.end());
-  for (const Candidate& c : candidates)
+  // Best first, off a heap: the search ends at the first valid site, and the candidates after it
+  // (most of them) are never put in order.
+  std::make_heap(candidates.begin(), candidates.end());
+  for (auto end = candidates.end(); end != candidates.begin(); --end) {
+    std::pop_heap(candidates.begin(), end);
+    const Candidate& c = *(end - 1);
     if (isDepotSite(input, {c.x, c.y}, near)) return {c.x, c.y};
+  }
   return {-1, -1};
 }
 

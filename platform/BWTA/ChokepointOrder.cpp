@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <map>
-#include <memory>
 #include <set>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -32,63 +32,63 @@ BWAPI::TilePosition mapCentre(const Terrain& terrain) {
   return {std::get<2>(best), std::get<1>(best)};
 }
 
-// Ground distances to a region's targets. Each set of targets is searched once, when a region with
-// something to order first asks for it: the map's centre, and the starts outside each start region
-// (as most mains have a single chokepoint, few of those are needed).
-class Measure {
- public:
-  explicit Measure(const Terrain& terrain) : terrain_(terrain), centre_(mapCentre(terrain)) {}
-
-  const GroundDistances& targetsOf(const Region& region) {
-    std::set<BWAPI::TilePosition> targets = startsOutside(region);
-    // (A terrain with no tile in a region has no target at all: every distance is "no path".)
-    if (targets.empty() && centre_.x >= 0) targets = {centre_};
-    auto known = searched_.find(targets);
-    if (known == searched_.end()) known = searched_.emplace(targets, std::make_unique<GroundDistances>(terrain_, targets)).first;
-    return *known->second;
+// The targets a region's chokepoints are measured against: the start tiles outside the region when
+// it holds a start and they exist, else the map's centre (none on a terrain with no tile in a
+// region: every distance is then "no path").
+std::set<BWAPI::TilePosition> targetsOf(const Terrain& terrain, const Region& region, BWAPI::TilePosition centre) {
+  bool holdsStart = false;
+  std::set<BWAPI::TilePosition> others;
+  for (const BaseLocation* start : terrain.startLocations()) {
+    if (start->getRegion() == &region) holdsStart = true;
+    else others.insert(start->getTilePosition());
   }
+  if (holdsStart && !others.empty()) return others;
+  if (centre.x < 0) return {};
+  return {centre};
+}
 
- private:
-  // The start tiles outside the region when it holds a start; empty otherwise.
-  std::set<BWAPI::TilePosition> startsOutside(const Region& region) const {
-    bool holdsStart = false;
-    std::set<BWAPI::TilePosition> others;
-    for (const BaseLocation* start : terrain_.startLocations()) {
-      if (start->getRegion() == &region) holdsStart = true;
-      else others.insert(start->getTilePosition());
-    }
-    return holdsStart ? others : std::set<BWAPI::TilePosition>{};
+// Orders the region's chokepoints by their distances to its targets, given in the set's present
+// order (-1: no path).
+void rank(Region& region, std::span<const double> distances) {
+  struct Ranked {
+    double distance;
+    const Chokepoint* chokepoint;
+  };
+  std::vector<Ranked> ranked;
+  auto d = distances.begin();
+  for (const Chokepoint* chokepoint : region.getChokepoints()) {
+    ranked.push_back({*d < 0 ? std::numeric_limits<double>::infinity() : *d, chokepoint});
+    ++d;
   }
-
-  const Terrain& terrain_;
-  const BWAPI::TilePosition centre_;
-  std::map<std::set<BWAPI::TilePosition>, std::unique_ptr<GroundDistances>> searched_;
-};
+  // Farthest first (infinity first of all), then creation order.
+  std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+    return std::make_tuple(-a.distance, a.chokepoint->getID()) < std::make_tuple(-b.distance, b.chokepoint->getID());
+  });
+  std::vector<const Chokepoint*> order;
+  for (const Ranked& r : ranked) order.push_back(r.chokepoint);
+  region.setChokepointOrder(std::move(order));
+}
 
 }  // namespace
 
 void orderChokepoints(Terrain& terrain) {
-  Measure measure(terrain);
-  for (Region* region : terrain.regions()) {
-    // One chokepoint has nothing to be ordered against (and most mains have just one).
-    if (region->getChokepoints().size() < 2) continue;
-    struct Ranked {
-      double distance;
-      const Chokepoint* chokepoint;
-    };
-    const GroundDistances& targets = measure.targetsOf(*region);
-    std::vector<Ranked> ranked;
-    for (const Chokepoint* chokepoint : region->getChokepoints()) {
-      const double d = targets.at(BWAPI::TilePosition(chokepoint->getCenter()));
-      ranked.push_back({d < 0 ? std::numeric_limits<double>::infinity() : d, chokepoint});
+  // The regions with something to order (one chokepoint has nothing to be ordered against, and
+  // most mains have just one), grouped by their targets: one search per group measures all their
+  // chokepoints, and as the search ends at the last of them, it leaves the ground beyond unsearched.
+  const BWAPI::TilePosition centre = mapCentre(terrain);
+  std::map<std::set<BWAPI::TilePosition>, std::vector<Region*>> byTargets;
+  for (Region* region : terrain.regions())
+    if (region->getChokepoints().size() >= 2) byTargets[targetsOf(terrain, *region, centre)].push_back(region);
+  for (const auto& [targets, regions] : byTargets) {
+    std::vector<BWAPI::TilePosition> centres;
+    for (const Region* region : regions)
+      for (const Chokepoint* chokepoint : region->getChokepoints()) centres.push_back(BWAPI::TilePosition(chokepoint->getCenter()));
+    const std::vector<double> distances = groundDistances(terrain, targets, centres);
+    std::size_t first = 0;
+    for (Region* region : regions) {
+      rank(*region, std::span(distances).subspan(first, region->getChokepoints().size()));
+      first += region->getChokepoints().size();
     }
-    // Farthest first (infinity first of all), then creation order.
-    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-      return std::make_tuple(-a.distance, a.chokepoint->getID()) < std::make_tuple(-b.distance, b.chokepoint->getID());
-    });
-    std::vector<const Chokepoint*> order;
-    for (const Ranked& r : ranked) order.push_back(r.chokepoint);
-    region->setChokepointOrder(std::move(order));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "BWTA/Chokepoints.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <tuple>
@@ -28,15 +29,12 @@ std::vector<BorderCell> borderCells(const WalkRegions& regions) {
       const int i = y * w + x;
       const int a = label(i);
       if (a == 0) continue;
-      auto pair = [&](int j) {
-        const int b = label(j);
-        if (b == 0 || b == a) return;
-        border.push_back({std::min(a, b), std::max(a, b), i});
-      };
-      if (x > 0) pair(i - 1);
-      if (x + 1 < w) pair(i + 1);
-      if (y > 0) pair(i - w);
-      if (y + 1 < h) pair(i + w);
+      // The 4-neighbours' regions (off the map: none), read in one go: this runs for every walk
+      // tile, and nearly every tile finds only its own region around it.
+      const std::array<int, 4> near{x > 0 ? label(i - 1) : 0, x + 1 < w ? label(i + 1) : 0, y > 0 ? label(i - w) : 0,
+                                    y + 1 < h ? label(i + w) : 0};
+      for (const int b : near)
+        if (b != 0 && b != a) border.push_back({std::min(a, b), std::max(a, b), i});
     }
   std::sort(border.begin(), border.end());
   border.erase(std::unique(border.begin(), border.end()), border.end());

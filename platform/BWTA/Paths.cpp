@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <queue>
 #include <tuple>
 
@@ -14,6 +16,8 @@ namespace {
 
 constexpr std::int64_t kStraight = 1000;
 constexpr std::int64_t kDiagonal = 1414;
+// The cost of a tile that no search has reached (yet).
+constexpr std::int64_t kUnreached = std::numeric_limits<std::int64_t>::max();
 
 // The tile itself when walkable, else the nearest walkable tile within the snap radius (row order
 // on ties), else {-1, -1}.
@@ -46,41 +50,45 @@ double toPixels(std::int64_t cost) { return static_cast<double>(cost) * 32.0 / k
 class StepGrid {
  public:
   explicit StepGrid(const Terrain& terrain)
-      : terrain_(terrain), stride_(terrain.width() + 2), open_(terrain.walkableWithRing()) {
-    // Steps in the order the searches have always tried them: row above, same row, row below.
-    int k = 0;
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx) {
-        if (dx == 0 && dy == 0) continue;
-        steps_[static_cast<std::size_t>(k++)] = {dy * stride_ + dx, dx != 0 && dy != 0 ? dy * stride_ : 0, dx != 0 && dy != 0 ? dx : 0};
-      }
-  }
+      : terrain_(terrain),
+        stride_(terrain.width() + 2),
+        open_(terrain.walkableWithRing()),
+        moves_{{{-stride_ - 1, kDiagonal}, {-stride_, kStraight}, {-stride_ + 1, kDiagonal}, {-1, kStraight}, {1, kStraight},
+                {stride_ - 1, kDiagonal}, {stride_, kStraight}, {stride_ + 1, kDiagonal}}} {}
 
   std::size_t size() const { return open_.size(); }
   int index(BWAPI::TilePosition t) const { return static_cast<int>(terrain_.ringIndex(t)); }
   BWAPI::TilePosition tile(int i) const { return {i % stride_ - 1, i / stride_ - 1}; }
 
-  // Calls step(tile, cost) for each walkable neighbour of tile i; a diagonal step only when both
-  // tiles beside it are walkable too (no cutting of corners).
+  // Calls step(tile, cost) for each walkable neighbour of tile i, in the order the searches have
+  // always tried them (row above, same row, row below); a diagonal step only when both tiles beside
+  // it are walkable too (no cutting of corners). This is the innermost loop of every search, and
+  // whether a neighbour is walkable follows no pattern a processor could guess: the neighbours are
+  // read and combined into one mask without a branch, and step is called from one place only, so
+  // that the compiler can inline it.
   template <class Step>
   void forEachStep(int i, Step step) const {
-    for (const Offset& s : steps_) {
-      if (!open(i + s.to)) continue;
-      if (s.sideRow != 0 && (!open(i + s.sideRow) || !open(i + s.sideColumn))) continue;
-      step(i + s.to, s.sideRow != 0 ? kDiagonal : kStraight);
+    const int above = i - stride_, below = i + stride_;
+    const unsigned up = open(above), left = open(i - 1), right = open(i + 1), down = open(below);
+    unsigned walkable = (up & left & open(above - 1)) | up << 1 | (up & right & open(above + 1)) << 2 | left << 3 |
+                        right << 4 | (down & left & open(below - 1)) << 5 | down << 6 | (down & right & open(below + 1)) << 7;
+    for (; walkable != 0; walkable &= walkable - 1) {
+      const Move& move = moves_[static_cast<std::size_t>(std::countr_zero(walkable))];
+      step(i + move.offset, move.cost);
     }
   }
 
  private:
-  struct Offset {
-    int to, sideRow, sideColumn;  // index offsets; the sides only for a diagonal
-  };
-  bool open(int i) const { return open_[static_cast<std::size_t>(i)] != 0; }
+  unsigned open(int i) const { return open_[static_cast<std::size_t>(i)] != 0 ? 1U : 0U; }
 
   const Terrain& terrain_;
   int stride_;
   const std::vector<unsigned char>& open_;
-  std::array<Offset, 8> steps_{};
+  struct Move {
+    int offset;
+    std::int64_t cost;
+  };
+  std::array<Move, 8> moves_;  // in the order of forEachStep, one per bit of its mask
 };
 
 struct Search {
@@ -146,33 +154,44 @@ Search searchToNearest(const Terrain& terrain, const StepGrid& grid, BWAPI::Tile
   return search(grid, a, goals);
 }
 
-// Dijkstra from the sources over everything they reach: the cost of every grid tile to the nearest
-// source, -1 where unreached. The queue is a ring of buckets kStraight wide: no step is cheaper than
-// a bucket is wide, so the tiles of one bucket cannot improve each other, and each is final when
-// its bucket comes up, in whatever order the bucket holds them. Waiting costs lie within kDiagonal
-// of the bucket at hand, so three buckets go round.
-std::vector<std::int64_t> costsFrom(const StepGrid& grid, const std::vector<int>& sources) {
+// Dijkstra from the sources until every one of the wanted tiles is final (over everything the
+// sources reach when one of them is never reached): the cost of each grid tile from the nearest
+// source, kUnreached where not reached, and final for the wanted tiles (others may still wait for a
+// better one). The queue is a ring of buckets kStraight wide: no step is cheaper than a bucket is
+// wide, so the tiles of one bucket cannot improve each other, and each is final when its bucket
+// comes up, in whatever order the bucket holds them. Waiting costs lie within kDiagonal of the
+// bucket at hand, so three buckets go round.
+std::vector<std::int64_t> costsTo(const StepGrid& grid, const std::vector<int>& sources, const std::vector<int>& wanted) {
   constexpr std::int64_t kBuckets = kDiagonal / kStraight + 2;
-  std::vector<std::int64_t> cost(grid.size(), -1);
-  std::vector<char> finished(grid.size(), 0);
+  enum : char { kOpen, kWanted, kFinished };
+  std::vector<std::int64_t> cost(grid.size(), kUnreached);
+  std::vector<char> state(grid.size(), kOpen);
+  int pending = 0;  // wanted tiles not yet final
+  for (int t : wanted)
+    if (state[static_cast<std::size_t>(t)] == kOpen) {
+      state[static_cast<std::size_t>(t)] = kWanted;
+      ++pending;
+    }
   std::array<std::vector<int>, static_cast<std::size_t>(kBuckets)> ring;
   auto bucket = [&](std::int64_t c) -> std::vector<int>& { return ring[static_cast<std::size_t>((c / kStraight) % kBuckets)]; };
   for (int source : sources) {
     cost[static_cast<std::size_t>(source)] = 0;
     ring[0].push_back(source);
   }
-  for (std::int64_t band = 0, idle = 0; idle < kBuckets; ++band) {
+  for (std::int64_t band = 0, idle = 0; idle < kBuckets && pending > 0; ++band) {
     std::vector<int>& now = ring[static_cast<std::size_t>(band % kBuckets)];
     idle = now.empty() ? idle + 1 : 0;
     for (const int t : now) {
       // A tile improved after it was filed is here twice: the first time finishes it.
-      if (finished[static_cast<std::size_t>(t)]) continue;
-      finished[static_cast<std::size_t>(t)] = 1;
+      char& seen = state[static_cast<std::size_t>(t)];
+      if (seen == kFinished) continue;
+      if (seen == kWanted && --pending == 0) break;
+      seen = kFinished;
       const std::int64_t g = cost[static_cast<std::size_t>(t)];
       grid.forEachStep(t, [&](int n, std::int64_t stepCost) {
         const std::int64_t ng = g + stepCost;
         std::int64_t& known = cost[static_cast<std::size_t>(n)];
-        if (known >= 0 && known <= ng) return;
+        if (known <= ng) return;
         known = ng;
         bucket(ng).push_back(n);
       });
@@ -205,25 +224,26 @@ std::vector<BWAPI::TilePosition> shortestPath(const Terrain& terrain, BWAPI::Til
   return path;
 }
 
-GroundDistances::GroundDistances(const Terrain& terrain, BWAPI::TilePosition from)
-    : GroundDistances(terrain, std::set<BWAPI::TilePosition>{from}) {}
-
-GroundDistances::GroundDistances(const Terrain& terrain, const std::set<BWAPI::TilePosition>& from)
-    : terrain_(terrain) {
+std::vector<double> groundDistances(const Terrain& terrain, const std::set<BWAPI::TilePosition>& from,
+                                    const std::vector<BWAPI::TilePosition>& to) {
   const StepGrid grid(terrain);
-  std::vector<int> sources;
+  std::vector<int> sources, wanted;
   for (BWAPI::TilePosition t : from) {
     const BWAPI::TilePosition a = snap(terrain, t);
     if (a.x >= 0) sources.push_back(grid.index(a));
   }
-  if (!sources.empty()) cost_ = costsFrom(grid, sources);
-}
-
-double GroundDistances::at(BWAPI::TilePosition tile) const {
-  const BWAPI::TilePosition b = snap(terrain_, tile);
-  if (cost_.empty() || b.x < 0) return -1;
-  const std::int64_t cost = cost_[terrain_.ringIndex(b)];
-  return cost < 0 ? -1 : toPixels(cost);
+  std::vector<BWAPI::TilePosition> ends;
+  for (BWAPI::TilePosition t : to) {
+    ends.push_back(snap(terrain, t));
+    if (ends.back().x >= 0) wanted.push_back(grid.index(ends.back()));
+  }
+  const std::vector<std::int64_t> cost = sources.empty() ? std::vector<std::int64_t>{} : costsTo(grid, sources, wanted);
+  std::vector<double> distances;
+  for (BWAPI::TilePosition b : ends) {
+    const std::int64_t c = cost.empty() || b.x < 0 ? kUnreached : cost[static_cast<std::size_t>(grid.index(b))];
+    distances.push_back(c == kUnreached ? -1 : toPixels(c));
+  }
+  return distances;
 }
 
 }  // namespace BWTA

@@ -4,7 +4,6 @@
 // 32 pixels straight and 32 * 1.414 diagonally. Costs are summed in integers, so a distance is the
 // same in both directions to the last bit. An end on an unwalkable tile is moved to the nearest
 // walkable tile within tuning::kPathSnapRadius (the path then starts or ends there).
-#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -21,19 +20,11 @@ double groundDistance(const Terrain& terrain, BWAPI::TilePosition start, BWAPI::
 std::vector<BWAPI::TilePosition> shortestPath(const Terrain& terrain, BWAPI::TilePosition start,
                                               const std::set<BWAPI::TilePosition>& targets);
 
-// Ground distances from one tile, or from the nearest of several, to every build tile, from a
-// single search of the whole map: for many look-ups from one place. at(tile) is
-// groundDistance(from, tile) to the last bit (from the nearest source for several). Keeps a
-// reference to the terrain, which must outlive it.
-class GroundDistances {
- public:
-  GroundDistances(const Terrain& terrain, BWAPI::TilePosition from);
-  GroundDistances(const Terrain& terrain, const std::set<BWAPI::TilePosition>& from);
-  double at(BWAPI::TilePosition tile) const;  // pixels; -1 when no ground path
-
- private:
-  const Terrain& terrain_;
-  std::vector<std::int64_t> cost_;  // per Terrain::ringIndex, in path units; -1 unreached (empty: no source)
-};
+// Ground distances from the nearest of the sources to each of the tiles, in the tiles' order; each
+// is groundDistance(nearest source, tile) to the last bit (pixels; -1 when no ground path). One
+// search serves them all, and it ends as soon as the last of the tiles is reached: the fewer and
+// nearer the tiles, the less of the map it covers.
+std::vector<double> groundDistances(const Terrain& terrain, const std::set<BWAPI::TilePosition>& from,
+                                    const std::vector<BWAPI::TilePosition>& to);
 
 }  // namespace BWTA

@@ -36,6 +36,11 @@ class Tracer {
     static constexpr int sx[4] = {0, 1, 0, -1}, sy[4] = {-1, 0, 1, 0};
     return label(x + sx[s], y + sy[s]) != label(x, y);
   }
+  // No side of the tile is a border: its own region lies on all four sides (most tiles).
+  bool isInterior(int x, int y) const {
+    const int own = label(x, y);
+    return label(x, y - 1) == own && label(x + 1, y) == own && label(x, y + 1) == own && label(x - 1, y) == own;
+  }
   bool isVisited(int x, int y, int s) const { return (visited_[static_cast<std::size_t>(y * w_ + x)] >> s) & 1; }
 
   // Follows the outline of region `region` that starts with side s of walk tile (x, y).
@@ -246,7 +251,9 @@ std::vector<Polygon> tracePolygons(const WalkRegions& regions) {
   for (int y = 0; y < regions.height; ++y)
     for (int x = 0; x < regions.width; ++x) {
       const int region = tracer.label(x, y);
-      if (region == 0) continue;
+      // The scan passes every walk tile of the map: an inner one (most of them) after one look at
+      // its neighbours rather than a look per side.
+      if (region == 0 || tracer.isInterior(x, y)) continue;
       for (int s = 0; s < 4; ++s) {
         if (!tracer.isBorder(x, y, s) || tracer.isVisited(x, y, s)) continue;
         Loop loop = tracer.trace(x, y, s, region);

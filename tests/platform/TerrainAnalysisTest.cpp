@@ -7,6 +7,7 @@
 
 #include <BWTA.h>
 #include <BWTA/Bases.h>
+#include <BWTA/Chokepoints.h>
 #include <BWTA/Clearance.h>
 #include <BWTA/Paths.h>
 #include <BWTA/Polygons.h>
@@ -317,6 +318,41 @@ TEST(TerrainAnalysis, ClearanceIsTheExactDistanceToTheNearestWall) {
       for (int d : {x + 1, 12 - x, y + 1, 9 - y}) best = std::min(best, d * d);
       EXPECT_EQ(clearance.squared[static_cast<std::size_t>(y * 12 + x)], best) << x << "," << y;
     }
+}
+
+TEST(TerrainAnalysis, AChokepointIsCentredOnItsHighestBorderTileOnEitherSide) {
+  // Two regions of a 12 x 12 walk grid split down the middle or across it; one border tile stands
+  // higher than the rest, in either region, so each of its four neighbours is once the one that
+  // tells it lies on the border.
+  struct Case {
+    const char* name;
+    bool splitAcross;  // regions above and below, else left and right
+    int peakX, peakY;
+  };
+  const Case cases[] = {
+      {"left of the border", false, 5, 4},
+      {"right of the border", false, 6, 4},
+      {"above the border", true, 4, 5},
+      {"below the border", true, 4, 6},
+  };
+  constexpr int kSize = 12;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BWTA::WalkRegions regions;
+    regions.width = regions.height = kSize;
+    regions.count = 2;
+    BWTA::ClearanceMap clearance;
+    clearance.width = clearance.height = kSize;
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) {
+        regions.label.push_back((c.splitAcross ? y : x) < kSize / 2 ? 1 : 2);
+        clearance.squared.push_back(x == c.peakX && y == c.peakY ? 9 : 4);
+      }
+    const std::vector<BWTA::ChokeSite> sites =
+        BWTA::findChokepoints(regions, clearance, std::vector<std::uint8_t>(kSize * kSize, 1));
+    ASSERT_EQ(sites.size(), 1u);
+    EXPECT_EQ(sites.front().centreCell, c.peakY * kSize + c.peakX);
+  }
 }
 
 TEST(TerrainAnalysis, TheSameMapGivesTheSameTerrain) {

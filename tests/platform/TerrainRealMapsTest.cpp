@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -170,12 +171,26 @@ TEST_P(TerrainRealMaps, AnalysisHasThePropertiesTheBotReliesOn) {
         EXPECT_EQ(there, -1.0);
       }
     }
-  // One search from a start gives, to the last bit, each distance a search per pair gives.
-  const BWTA::GroundDistances fromStart(terrain, map.startLocations.front());
-  for (TilePosition place : places) EXPECT_EQ(fromStart.at(place), BWTA::groundDistance(terrain, map.startLocations.front(), place));
-  for (const BWTA::Chokepoint* choke : terrain.chokepoints()) {
-    const TilePosition centre(choke->getCenter());
-    EXPECT_EQ(fromStart.at(centre), BWTA::groundDistance(terrain, map.startLocations.front(), centre));
+  // One search from a start gives, to the last bit, each distance a search per pair gives, however
+  // few of the tiles are asked for (the search ends at the last of them); from several starts, the
+  // distance from the nearest.
+  std::vector<TilePosition> ends = places;
+  for (const BWTA::Chokepoint* choke : terrain.chokepoints()) ends.push_back(TilePosition(choke->getCenter()));
+  const TilePosition first = map.startLocations.front();
+  const std::set<TilePosition> others(map.startLocations.begin() + 1, map.startLocations.end());
+  const std::vector<double> fromFirst = BWTA::groundDistances(terrain, {first}, ends);
+  const std::vector<double> fromOthers = BWTA::groundDistances(terrain, others, ends);
+  ASSERT_EQ(fromFirst.size(), ends.size());
+  ASSERT_EQ(fromOthers.size(), ends.size());
+  for (std::size_t k = 0; k < ends.size(); ++k) {
+    EXPECT_EQ(fromFirst[k], BWTA::groundDistance(terrain, first, ends[k]));
+    EXPECT_EQ(BWTA::groundDistances(terrain, {first}, {ends[k]}), std::vector<double>{fromFirst[k]});
+    double nearest = -1;
+    for (TilePosition other : others) {
+      const double d = BWTA::groundDistance(terrain, other, ends[k]);
+      if (d >= 0 && (nearest < 0 || d < nearest)) nearest = d;
+    }
+    EXPECT_EQ(fromOthers[k], nearest);
   }
   const auto path = BWTA::shortestPath(terrain, map.startLocations.front(), {map.startLocations.back()});
   ASSERT_FALSE(path.empty());
