@@ -11,6 +11,7 @@
 #include "host/rules/CombatRules.h"
 #include "host/rules/CombatState.h"
 #include "host/rules/GameConstants.h"
+#include "host/rules/Rules.h"
 #include "host/rules/WorldState.h"
 #include "host/world/World.h"
 
@@ -114,7 +115,10 @@ void dealDamage(World& world, HostUnit* attacker, HostUnit& target, int damage, 
   }
   if (hit.shields > 0) setExactShields(world, target, shields - hit.shields);
   dealPlainDamage(world, target, hit.hitPoints, false);
-  if (attacker != nullptr && attacker->alive()) answerAttack(world, target, *attacker);
+  if (attacker != nullptr && attacker->alive()) {
+    glimpseAttacker(world, target.owner(), *attacker);
+    answerAttack(world, target, *attacker);
+  }
 }
 
 void dealPlainDamage(World& world, HostUnit& target, int damage, bool hitShields, int floor) {

@@ -82,5 +82,11 @@ constexpr int kCreepHalfHeightTiles = 6;
 // ---- Vision, in tiles ----
 constexpr int kUnderConstructionSight = 4;
 constexpr int kBlindSight = 2;
+// A unit that is hit shows its owner the ground within this many tiles of its attacker's tile, for
+// a moment and whatever the heights: how a tank firing from unseen high ground is seen, and answered.
+constexpr int kAttackerGlimpseTiles = 1;
+// (?) How long the glimpse lasts is not in the game data. About a second: long enough for the units
+// that were hit to turn on the attacker, short enough that one that stops firing drops out of sight.
+constexpr int kAttackerGlimpseFrames = 24;
 
 }  // namespace host::rules

@@ -22,6 +22,10 @@ void advanceFrame(World& world);
 // players' units, with the show and hide events.
 void updateVision(World& world);
 
+// The owner of a unit hit by `attacker` glimpses it: the ground around the attacker's tile is
+// visible to that player for a moment, whatever the heights. Nothing for the attacker's own side.
+void glimpseAttacker(World& world, const HostPlayer* victimOwner, const HostUnit& attacker);
+
 // How far the unit sees now, in pixels: its type's sight or its owner's sight upgrade's, at most 4
 // tiles while a building is under construction and 2 while the unit is blind. Detectors detect as far.
 int sightRangeOf(const HostUnit& unit);

@@ -3,7 +3,8 @@
 // type's or what the owner's sight upgrade gives; buildings under construction see 4 tiles, blinded
 // units 2. A parasited unit lights its tiles for the players who parasited it as well. Tiles once seen
 // stay explored. Each unit's lit tiles are counted per player and redone only when the unit changes
-// tile, range or the players it sees for, so still units cost nothing. The viewer's interface shows
+// tile, range or the players it sees for, so still units cost nothing. A unit that is hit shows its
+// owner its attacker's ground for a moment (a glimpse), whatever the heights. The viewer's interface shows
 // another player's unit while it stands on a tile the viewer sees; the show and hide events follow that.
 #include <algorithm>
 #include <cstdint>
@@ -79,6 +80,20 @@ void updateSight(World& world, HostUnit& unit) {
   state.litRange = now.range, state.litLevel = now.level;
 }
 
+Sight glimpseSight(const Glimpse& glimpse) {
+  return {.players = 1u << glimpse.player->getID(), .tileX = glimpse.tileX, .tileY = glimpse.tileY,
+          .range = kAttackerGlimpseTiles, .level = -1};
+}
+
+void endGlimpses(World& world) {
+  std::vector<Glimpse>& glimpses = worldState(world).glimpses;
+  std::erase_if(glimpses, [&world](const Glimpse& glimpse) {
+    if (glimpse.endFrame > world.frame()) return false;
+    lightFor(world, glimpse.player, glimpseSight(glimpse), -1);
+    return true;
+  });
+}
+
 void updateViewerEvents(World& world) {
   for (BWAPI::Player* handle : world.players()) {
     auto* player = static_cast<HostPlayer*>(handle);
@@ -110,7 +125,16 @@ int sightRangeOf(const HostUnit& unit) {
   return range;
 }
 
+void glimpseAttacker(World& world, const HostPlayer* victimOwner, const HostUnit& attacker) {
+  if (victimOwner == nullptr || victimOwner->isNeutral() || victimOwner == attacker.owner()) return;
+  const Glimpse glimpse{.player = victimOwner, .tileX = attacker.getPosition().x / 32,
+                        .tileY = attacker.getPosition().y / 32, .endFrame = world.frame() + kAttackerGlimpseFrames};
+  lightFor(world, victimOwner, glimpseSight(glimpse), +1);
+  worldState(world).glimpses.push_back(glimpse);
+}
+
 void updateVision(World& world) {
+  endGlimpses(world);
   for (const auto& unit : world.allUnits()) {
     const UnitState& state = unitState(world, *unit);
     if (!unit->alive() && state.litPlayers == 0) continue;

@@ -63,8 +63,16 @@ struct UnitState {
   int litLevel = 0;   // the ground level it sees from, or -1 for everything (air)
 };
 
+// Ground a player sees for a moment: the glimpse of an attacker (Vision.cpp).
+struct Glimpse {
+  const HostPlayer* player = nullptr;
+  int tileX = 0, tileY = 0;
+  int endFrame = 0;  // the frame from which it is no longer seen
+};
+
 struct WorldState {
   std::deque<UnitState> units;
+  std::vector<Glimpse> glimpses;
   std::vector<HostUnit*> supplyHolders;  // units holding or providing supply, checked for death  // a deque: growing it keeps references to earlier units valid
   // Walk grid (y * walkWidth + x): 1 where ground units may go (walkable and free of buildings).
   std::vector<std::uint8_t> passable;

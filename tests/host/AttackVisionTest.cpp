@@ -1,6 +1,7 @@
 // Attacks need sight: a unit takes as its target only what its player sees now, whether it picks the
 // target itself, is ordered to attack it or is being shot by it, and loses an ordered target that goes
-// out of its player's sight. Low ground does not see high ground, so a ramp's top hides what stands on it.
+// out of its player's sight. Low ground does not see high ground, so a ramp's top hides what stands on
+// it, until a shot from there gives the unit it hits a glimpse of the shooter.
 #include <gtest/gtest.h>
 
 #include "host/scenario/Scenario.h"
@@ -53,16 +54,33 @@ TEST(AttackVision, UnitsAcquireOnlyWhatTheirPlayerSees) {
   }
 }
 
-TEST(AttackVision, BeingShotFromUnseenHighGroundShowsNothingToShootBack) {
+// A unit that is hit shows its player the attacker for a moment, whatever the heights: a shooter on
+// unseen high ground is answered, and drops out of sight again once it stops hitting.
+TEST(AttackVision, AShooterOnUnseenHighGroundIsGlimpsedAndAnswered) {
   Ridge s;
   host::HostUnit* marine = s.add(UnitTypes::Terran_Marine, {17, 10});
   host::HostUnit* above = s.add(UnitTypes::Terran_Marine, {21, 10}, s.enemy());
   above->setActivity(host::Activity::HoldPosition);
-  s.step(60);
+  EXPECT_FALSE(marine->attack(above)) << "unseen, no order can name it";
+  s.step(120);
   EXPECT_LT(marine->getHitPoints(), UnitTypes::Terran_Marine.maxHitPoints());
-  EXPECT_EQ(above->getHitPoints(), UnitTypes::Terran_Marine.maxHitPoints());
-  EXPECT_EQ(marine->getTarget(), nullptr);
-  EXPECT_FALSE(marine->attack(above)) << "no order can name it either";
+  EXPECT_LT(above->getHitPoints(), UnitTypes::Terran_Marine.maxHitPoints()) << "the marine shot back";
+}
+
+TEST(AttackVision, TheGlimpseOfAnAttackerFadesOnceItStopsHitting) {
+  Ridge s;
+  host::HostUnit* depot = s.add(UnitTypes::Terran_Supply_Depot, {16, 9});  // takes the shots, answers none
+  host::HostUnit* above = s.add(UnitTypes::Terran_Marine, {21, 10}, s.enemy());
+  above->setActivity(host::Activity::HoldPosition);
+  const TilePosition shooter = above->getTilePosition();
+  EXPECT_FALSE(s.world().isVisible(s.self(), shooter));
+  for (int frame = 0; frame < 100 && depot->getHitPoints() == UnitTypes::Terran_Supply_Depot.maxHitPoints(); ++frame)
+    s.step();
+  ASSERT_LT(depot->getHitPoints(), UnitTypes::Terran_Supply_Depot.maxHitPoints());
+  EXPECT_TRUE(s.world().isVisible(s.self(), shooter));
+  s.world().killUnit(depot);
+  s.step(30);
+  EXPECT_FALSE(s.world().isVisible(s.self(), shooter));
 }
 
 TEST(AttackVision, AnOrderedTargetThatGoesOutOfSightIsLost) {
