@@ -14,20 +14,15 @@
 #include "host/map/Bwmap.h"
 #include "host/scenario/Scenario.h"
 #include "module/BaseSites.h"
+#include "support/RealMaps.h"
 #include "support/TableCase.h"
 
 using namespace BWAPI;
 
 namespace {
 
-struct RealMapCase {
-  std::string name;
-  std::string path;
-};
-PRINT_ROW_BY_NAME(RealMapCase)
+using real_maps::RealMapCase;
 
-std::string shared(const char* file) { return std::string(BRIVANE_SHARED_MAPS) + "/" + file; }
-std::string own(const char* file) { return std::string(BRIVANE_OWN_MAPS) + "/" + file; }
 
 std::string describe(TilePosition t) { return "(" + std::to_string(t.x) + "," + std::to_string(t.y) + ")"; }
 std::string describe(const std::unique_ptr<TilePosition>& t) { return t != nullptr ? describe(*t) : "-"; }
@@ -79,13 +74,7 @@ TEST_P(AntiAirRingOnRealMaps, EverySlotIsInTheMainAndBuildable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, AntiAirRingOnRealMaps,
-                         testing::Values(RealMapCase{"FightingSpirit", shared("fighting-spirit.bwmap")},
-                                         RealMapCase{"Python", shared("python.bwmap")},
-                                         RealMapCase{"Destination", shared("destination.bwmap")},
-                                         RealMapCase{"HeartbreakRidge", shared("heartbreak-ridge.bwmap")},
-                                         RealMapCase{"Benzene", shared("benzene.bwmap")},
-                                         RealMapCase{"Duel", own("duel.bwmap")},
-                                         RealMapCase{"Crossroads", own("crossroads.bwmap")}),
+                         testing::ValuesIn(real_maps::everyRealMap()),
                          table_case::CaseName());
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "host/map/Bwmap.h"
 #include "module/BaseSites.h"
 #include "module/MapGeometry.h"
+#include "support/RealMaps.h"
 #include "support/TableCase.h"
 
 using namespace BWAPI;
@@ -24,11 +25,7 @@ constexpr int kRallyReach = 64;
 // The circle around a sieged tank's box.
 constexpr int kTankReach = 23;
 
-struct RealMapCase {
-  std::string name;
-  std::string path;
-};
-PRINT_ROW_BY_NAME(RealMapCase)
+using real_maps::RealMapCase;
 
 std::string describe(TilePosition t) { return "(" + std::to_string(t.x) + "," + std::to_string(t.y) + ")"; }
 std::string describe(Position p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ") px"; }
@@ -105,17 +102,9 @@ TEST_P(BaseSitesOnRealMaps, GroupsGatherOffEveryBaseSite) {
   }
 }
 
-std::string shared(const std::string& file) { return std::string(BRIVANE_SHARED_MAPS) + "/" + file; }
-std::string own(const std::string& file) { return std::string(BRIVANE_OWN_MAPS) + "/" + file; }
 
 INSTANTIATE_TEST_SUITE_P(Maps, BaseSitesOnRealMaps,
-                         testing::Values(RealMapCase{"FightingSpirit", shared("fighting-spirit.bwmap")},
-                                         RealMapCase{"Python", shared("python.bwmap")},
-                                         RealMapCase{"Destination", shared("destination.bwmap")},
-                                         RealMapCase{"HeartbreakRidge", shared("heartbreak-ridge.bwmap")},
-                                         RealMapCase{"Benzene", shared("benzene.bwmap")},
-                                         RealMapCase{"Duel", own("duel.bwmap")},
-                                         RealMapCase{"Crossroads", own("crossroads.bwmap")}),
+                         testing::ValuesIn(real_maps::everyRealMap()),
                          CaseName());
 
 }  // namespace
