@@ -5,6 +5,7 @@
 // Otherwise it lands after the flight time and hurts every unit around the spot, friend or foe, on
 // the ground or in the air, by the game's nuclear damage in its three splash bands.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "host/rules/Activities.h"
@@ -28,21 +29,16 @@ int nuclearDamage(BWAPI::UnitType type) {
 
 void detonate(World& world, BWAPI::Position spot) {
   const BWAPI::WeaponType weapon = BWAPI::WeaponTypes::Nuclear_Strike;
-  std::vector<HostUnit*> victims;
+  std::vector<std::pair<HostUnit*, int>> victims;
   for (BWAPI::Unit* handle : world.liveUnits()) {
     auto* unit = static_cast<HostUnit*>(handle);
     const BWAPI::UnitType type = unit->getType();
     if (unit->isLoaded() || type.isInvincible() || type.isSpell()) continue;
-    if (distanceToBox(spot, *unit) <= weapon.outerSplashRadius()) victims.push_back(unit);
+    const int divisor = splashDivisor(weapon, distanceToBox(spot, *unit), unit->isBurrowed());
+    if (divisor > 0) victims.emplace_back(unit, divisor);
   }
-  for (HostUnit* unit : victims) {
-    const double distance = distanceToBox(spot, *unit);
-    int divisor = kOuterSplashDivisor;
-    if (distance <= weapon.innerSplashRadius()) divisor = kInnerSplashDivisor;
-    else if (unit->isBurrowed()) continue;
-    else if (distance <= weapon.medianSplashRadius()) divisor = kMedianSplashDivisor;
+  for (const auto& [unit, divisor] : victims)
     dealDamage(world, nullptr, *unit, nuclearDamage(unit->getType()) / divisor, weapon);
-  }
 }
 
 void endStrike(World& world, HostUnit& ghost) {
