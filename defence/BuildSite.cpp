@@ -3,6 +3,7 @@
 #include "defence/BuildSite.h"
 
 #include "defence/GrupoAntiaereo.h"
+#include "module/BaseSites.h"
 
 namespace {
 
@@ -49,6 +50,10 @@ bool siteRefused(BWAPI::UnitType type, BWAPI::TilePosition tile) {
   // walk off, or ground not yet explored. Then the site is judged by what stays on it.
   if (!anyTile(type, tile, walkerOn) && !anyTile(type, tile, unexplored)) return true;
   return !isBuildableArea(tile, type) || resourceUnder(type, tile) || anyTile(type, tile, buildingOn);
+}
+
+bool siteClosedToDefence(BWAPI::UnitType type, BWAPI::TilePosition tile) {
+  return siteRefused(type, tile) || coversBaseSite(type, tile);
 }
 
 bool rectangleOverlaps(BWAPI::TilePosition topLeft, int width, int height, BWAPI::UnitType type,

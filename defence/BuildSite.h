@@ -10,6 +10,11 @@
 // judged by what stays on it, its terrain, the map's resources and the buildings the player knows of.
 bool siteRefused(BWAPI::UnitType type, BWAPI::TilePosition tile);
 
+// Whether a defence building of the type can never take the site: the game refuses it for good
+// (siteRefused), or it would stand on a base's Command Center site, and a building there keeps that
+// base from being taken for the rest of the match.
+bool siteClosedToDefence(BWAPI::UnitType type, BWAPI::TilePosition tile);
+
 // Whether a rectangle of tiles, `width` by `height` from `topLeft`, shares a tile with the footprint
 // of a unit of the type whose top-left tile is `at`.
 bool rectangleOverlaps(BWAPI::TilePosition topLeft, int width, int height, BWAPI::UnitType type,

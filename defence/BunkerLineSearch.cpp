@@ -65,7 +65,7 @@ bool isBuildableBlock(int x, int y) { return isBuildableArea(BWAPI::TilePosition
 // the base from ever being taken.
 bool gameTakesLine(int layout, BWAPI::TilePosition first) {
   for (const BWAPI::TilePosition& tile : ChokeDefense::lineTiles(layout, first))
-    if (siteRefused(Types::Terran_Bunker, tile) || coversBaseSite(Types::Terran_Bunker, tile)) return false;
+    if (siteClosedToDefence(Types::Terran_Bunker, tile)) return false;
   return true;
 }
 

@@ -185,7 +185,7 @@ std::unique_ptr<BWAPI::TilePosition> ChokeDefense::getTurretPosition() {
   if (region == nullptr || bunkerTile == nullptr) return nullptr;
   const BWAPI::UnitType turret = BWAPI::UnitTypes::Terran_Missile_Turret;
   for (const BWAPI::TilePosition& tile : turretTiles(orientation, *bunkerTile, ownSideLine))
-    if (!isTypeOnTile(turret.getID(), tile) && !siteRefused(turret, tile) && !coversBaseSite(turret, tile))
+    if (!isTypeOnTile(turret.getID(), tile) && !siteClosedToDefence(turret, tile))
       return std::make_unique<BWAPI::TilePosition>(tile);
   return nullptr;
 }

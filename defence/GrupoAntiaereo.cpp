@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "defence/BuildSite.h"
-#include "module/BaseSites.h"
 
 std::unique_ptr<BWAPI::TilePosition> antiAirWest;
 std::unique_ptr<BWAPI::TilePosition> antiAirEast;
@@ -127,7 +126,7 @@ bool slotsStayFree(int side, const BWAPI::TilePosition& anchor) {
   const BWAPI::UnitType turret = BWAPI::UnitTypes::Terran_Missile_Turret;
   for (int slot = 0; slot < kSlotsPerSide; ++slot) {
     const BWAPI::TilePosition tile = slotOf(side, anchor, slot);
-    if (siteRefused(turret, tile) || coversBaseSite(turret, tile)) return false;
+    if (siteClosedToDefence(turret, tile)) return false;
   }
   return true;
 }
