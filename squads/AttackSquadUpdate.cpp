@@ -7,8 +7,8 @@
 #include "module/BaseSites.h"
 #include "module/MatchState.h"
 #include "squads/AttackSquad.h"
-#include "squads/SquadTerrain.h"
 #include "squads/Restoration.h"
+#include "squads/SquadTerrain.h"
 
 namespace {
 

@@ -79,7 +79,7 @@ bool canStrike(const World& world, const HostPlayer* owner, BWAPI::WeaponType we
 }
 
 bool canAttack(const World& world, const HostUnit& unit, const HostUnit& target) {
-  // Only what the player sees: being shot at from unseen high ground shows nothing.
+  // Only what the player sees; a unit shot from unseen ground glimpses its attacker (Vision.cpp).
   return &unit != &target && world.knows(unit.owner(), &target) &&
          canStrike(world, unit.owner(), weaponAgainst(unit, target), target);
 }

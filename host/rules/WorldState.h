@@ -71,9 +71,9 @@ struct Glimpse {
 };
 
 struct WorldState {
-  std::deque<UnitState> units;
+  std::deque<UnitState> units;  // a deque: growing it keeps references to earlier units valid
   std::vector<Glimpse> glimpses;
-  std::vector<HostUnit*> supplyHolders;  // units holding or providing supply, checked for death  // a deque: growing it keeps references to earlier units valid
+  std::vector<HostUnit*> supplyHolders;  // units holding or providing supply, checked for death
   // Walk grid (y * walkWidth + x): 1 where ground units may go (walkable and free of buildings).
   std::vector<std::uint8_t> passable;
   int passableVersion = -1;  // the world's blockers version the grid was built on
